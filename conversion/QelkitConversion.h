@@ -1,0 +1,151 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "base/Extended.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+namespace pelbrook {
+
+// The measurement categories; 21 of the 36 have a convertor. The codes are fixed.
+enum class TQelUnitCategory : std::uint8_t {
+    eucTemperature, eucDistance, eucMass, eucArea, eucVolume, eucPressure, eucVelocity,
+    eucAcceleration, eucForce, eucEnergy, eucPower, eucFuelConsumption, eucFlow, eucFlowMass,
+    eucTorque, eucRadioactivity, eucAngles, eucIllumination, eucLuminousIntensity, eucLuminance,
+    eucLuminousFlux, eucAngularVelocity, eucDensity, eucTime, eucComputerStorage, eucDataRate,
+    eucAngularAcceleration, eucViscosityDynamic, eucViscosityKinetic, eucElectricCharge,
+    eucElectricCurrent, eucQuantity, eucMagneticFlux, eucMagneticFluxDensity,
+    eucRadiationAbsorption, eucRadiationDose,
+};
+inline constexpr int kCategoryCount = 36;
+
+// One step of a conversion chain: multiply or divide the running value by a constant.
+struct Step {
+    enum class Op : std::uint8_t { Mul, Div };
+    Op op;
+    Extended k;
+};
+constexpr Step Mul(Extended k) { return {Step::Op::Mul, k}; }
+constexpr Step Div(Extended k) { return {Step::Op::Div, k}; }
+
+// A chain of steps carried out left to right, each rounded to 64 bits; never folded.
+class Steps {
+public:
+    static constexpr std::size_t kMax = 10;
+
+    constexpr Steps() = default;
+    constexpr Steps(std::initializer_list<Step> steps)
+    {
+        for (const Step& s : steps)
+            m_steps[m_count++] = s;
+    }
+
+    // The inverse chain, step by step in reverse order with the same constants.
+    constexpr Steps Reversed() const
+    {
+        Steps r;
+        for (std::size_t i = m_count; i-- > 0;) {
+            const Step& s = m_steps[i];
+            r.m_steps[r.m_count++] = {s.op == Step::Op::Mul ? Step::Op::Div : Step::Op::Mul, s.k};
+        }
+        return r;
+    }
+
+    // Raises EOverflow when an intermediate leaves the extended range.
+    Extended Apply(Extended value) const;
+
+    constexpr std::size_t size() const { return m_count; }
+    constexpr const Step& operator[](std::size_t i) const { return m_steps[i]; }
+
+private:
+    std::array<Step, kMax> m_steps{};
+    std::size_t m_count = 0;
+};
+
+inline constexpr Steps Unchanged{};
+struct ReverseTag {};
+inline constexpr ReverseTag Reverse{};
+
+// One unit of a category: its code, enumerator, international name and its two chains.
+struct UnitRow {
+    template <class Unit>
+    constexpr UnitRow(Unit code, const char* enumerator, const char* name, Steps to, Steps from)
+        : code(static_cast<std::uint8_t>(code)), enumerator(enumerator), name(name), toBase(to),
+          fromBase(from)
+    {
+    }
+    template <class Unit>
+    constexpr UnitRow(Unit code, const char* enumerator, const char* name, Steps to, ReverseTag)
+        : UnitRow(code, enumerator, name, to, to.Reversed())
+    {
+    }
+
+    std::uint8_t code;
+    const char* enumerator;
+    const char* name;
+    Steps toBase;
+    Steps fromBase;
+};
+
+// True when row i carries code i: the tables are indexed by code.
+template <std::size_t N>
+constexpr bool RowsInCodeOrder(const std::array<UnitRow, N>& rows)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].code != i)
+            return false;
+    return true;
+}
+
+// What the library knows of a category that has a convertor.
+struct CategoryInfo {
+    TQelUnitCategory category;
+    const char* enumerator;  // "eucDistance"
+    const char* keyTag;      // "Dist", for the hidden-unit keys
+    std::uint8_t baseCode;
+    std::span<const UnitRow> units;
+};
+
+// The tables of the 21 categories, one file each under units/.
+extern const CategoryInfo kTemperatureCategory;
+extern const CategoryInfo kFuelConsumptionCategory;
+extern const CategoryInfo kDistanceCategory;
+extern const CategoryInfo kMassCategory;
+extern const CategoryInfo kVolumeCategory;
+extern const CategoryInfo kAreaCategory;
+extern const CategoryInfo kPressureCategory;
+extern const CategoryInfo kVelocityCategory;
+extern const CategoryInfo kAccelerationCategory;
+extern const CategoryInfo kForceCategory;
+extern const CategoryInfo kEnergyCategory;
+extern const CategoryInfo kPowerCategory;
+extern const CategoryInfo kFlowCategory;
+extern const CategoryInfo kTorqueCategory;
+extern const CategoryInfo kRadioactivityCategory;
+extern const CategoryInfo kFlowMassCategory;
+extern const CategoryInfo kAnglesCategory;
+extern const CategoryInfo kTimeCategory;
+extern const CategoryInfo kIlluminationCategory;
+extern const CategoryInfo kLuminousIntensityCategory;
+extern const CategoryInfo kQuantityCategory;
+
+// The 21 categories with a convertor, in category-code order.
+std::span<const CategoryInfo> ConvertibleCategories();
+// The category's info, or nullptr for a category without a convertor.
+const CategoryInfo* FindCategory(TQelUnitCategory category);
+
+// Enumerator name of every category code ("eucDistance").
+const char* CategoryEnumerator(TQelUnitCategory category);
+
+// Process-wide display names, read when a name is needed, written by the loaders.
+std::span<std::string> UnitNameTable(TQelUnitCategory category);
+std::span<std::string> CategoryNameTable();
+
+// Fills the name tables with the library's own default names, as at start-up.
+void LoadLibraryDefaultNames();
+
+}  // namespace pelbrook

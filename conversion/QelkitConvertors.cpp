@@ -1,0 +1,283 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "conversion/QelkitConvertors.h"
+
+#include "base/CheckedArithmetic.h"
+#include "base/MathError.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pelbrook {
+
+TQelBaseConvertor::TQelBaseConvertor(const CategoryInfo& category)
+    : m_category(&category), m_hidden(category.units.size(), false)
+{
+}
+
+TQelBaseConvertor::~TQelBaseConvertor()
+{
+    if (m_store)
+        m_store->RemoveFreeNotification(this);
+}
+
+void TQelBaseConvertor::SetValueIn(Extended value)
+{
+    if (value == m_valueIn)
+        return;
+    m_valueIn = value;
+    Recalculate();
+}
+
+void TQelBaseConvertor::SetUnitCode(int& unit, int code)
+{
+    if (code < 0 || code >= NoUnits())
+        throw std::out_of_range("unit code " + std::to_string(code) + " out of range");
+    if (code == unit)
+        return;
+    unit = code;
+    Recalculate();
+}
+
+void TQelBaseConvertor::SetUnitInCode(int code) { SetUnitCode(m_unitIn, code); }
+void TQelBaseConvertor::SetUnitOutCode(int code) { SetUnitCode(m_unitOut, code); }
+
+void TQelBaseConvertor::SetStoreCtrl(TQelStoreCtrl* store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        m_store->RemoveFreeNotification(this);
+    m_store = store;
+    if (m_store)
+        m_store->FreeNotification(this);
+}
+
+int TQelBaseConvertor::GetNoUnits() const
+{
+    return m_category ? static_cast<int>(m_category->units.size()) : 0;
+}
+
+int TQelBaseConvertor::GetNoHiddenUnits() const
+{
+    return static_cast<int>(std::count(m_hidden.begin(), m_hidden.end(), true));
+}
+
+void TQelBaseConvertor::Recalculate()
+{
+    if (!m_category)
+        return;
+    // The output changes only once both procedures have succeeded.
+    m_valueOut = FromBase(m_unitOut, ToBase(m_unitIn, m_valueIn));
+}
+
+Extended TQelBaseConvertor::ToBase(int code, Extended value) const
+{
+    return m_category->units[static_cast<std::size_t>(code)].toBase.Apply(value);
+}
+
+Extended TQelBaseConvertor::FromBase(int code, Extended value) const
+{
+    return m_category->units[static_cast<std::size_t>(code)].fromBase.Apply(value);
+}
+
+std::vector<TQelUnitListEntry> TQelBaseConvertor::GetUnitList(bool includeHidden) const
+{
+    std::vector<TQelUnitListEntry> list;
+    if (!m_category)
+        return list;
+    const auto names = UnitNameTable(m_category->category);
+    for (std::size_t code = 0; code < m_hidden.size(); ++code)
+        if (includeHidden || !m_hidden[code])
+            list.push_back({names[code], static_cast<int>(code)});
+    return list;
+}
+
+std::string TQelBaseConvertor::HiddenKey(std::size_t code) const
+{
+    return std::string("Hide ") + m_category->keyTag + " " + std::to_string(code);
+}
+
+void TQelBaseConvertor::LoadHiddenUnits()
+{
+    if (!m_category || !m_store || m_store->StorageType() == TQelRegIniType::eriNeither)
+        return;
+    m_store->Open();
+    try {
+        for (std::size_t code = 0; code < m_hidden.size(); ++code)
+            m_hidden[code] = m_store->ReadBool(HiddenKey(code), false);
+    } catch (...) {
+        m_store->Close();
+        throw;
+    }
+    m_store->Close();
+}
+
+void TQelBaseConvertor::SaveHiddenUnits()
+{
+    if (!m_category || !m_store || m_store->StorageType() == TQelRegIniType::eriNeither)
+        return;
+    m_store->Open();
+    try {
+        for (std::size_t code = 0; code < m_hidden.size(); ++code)
+            m_store->WriteBool(HiddenKey(code), m_hidden[code]);
+    } catch (...) {
+        m_store->Close();
+        throw;
+    }
+    m_store->Close();
+}
+
+// ---- Temperature -------------------------------------------------------------------------
+
+namespace {
+
+using enum TQelTempType;
+
+constexpr Extended kAbsoluteZeroC = -273.15L;
+constexpr Extended kAbsoluteZeroF = -459.67L;
+constexpr Extended kTolerance = 0.01L;
+
+void RefuseBelow(Extended value, Extended limit, const char* message)
+{
+    if (value < limit)
+        throw EMathError(message);
+}
+
+Extended CelsiusLimit()
+{
+    return checkedSub(kAbsoluteZeroC, kTolerance);
+}
+
+Extended FahrenheitToCelsius(Extended v)
+{
+    RefuseBelow(v, checkedSub(kAbsoluteZeroF, kTolerance), "Temperature cannot be below -459.67 F");
+    return checkedDiv(checkedMul(checkedSub(v, 32), 5), 9);
+}
+
+// Rømer, Delisle and Newton test the converted Celsius value.
+Extended CheckedCelsius(Extended r)
+{
+    RefuseBelow(r, CelsiusLimit(), "Temperature cannot be below 0 Rankine");
+    return r;
+}
+
+Extended CelsiusToFahrenheit(Extended t)
+{
+    return checkedAdd(checkedDiv(checkedMul(t, 9), 5), 32);
+}
+
+}  // namespace
+
+Extended TQelTempConvertor::ToBase(int code, Extended v) const
+{
+    switch (static_cast<TQelTempType>(code)) {
+    case ettKelvin:
+        RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Kelvin");
+        return checkedAdd(v, kAbsoluteZeroC);
+    case ettFahrenheit:
+        return FahrenheitToCelsius(v);
+    case ettCelsius:
+        return v;
+    case ettReaumur:
+        RefuseBelow(v, checkedSub(checkedMul(kAbsoluteZeroC, 0.8L), kTolerance),
+                    "Temperature cannot be below 0 Rankine");
+        return checkedMul(v, 1.25L);
+    case ettRankine:
+        RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Rankine");
+        return FahrenheitToCelsius(checkedAdd(v, kAbsoluteZeroF));
+    case ettRomer:
+        return CheckedCelsius(checkedDiv(checkedMul(checkedSub(v, 7.5L), 40), 21));
+    case ettDelisle:
+        return CheckedCelsius(checkedSub(100, checkedDiv(checkedMul(v, 2), 3)));
+    case ettNewton:
+        return CheckedCelsius(checkedDiv(checkedMul(v, 100), 33));
+    }
+    return v;
+}
+
+Extended TQelTempConvertor::FromBase(int code, Extended t) const
+{
+    const auto unit = static_cast<TQelTempType>(code);
+    if (unit == ettCelsius)
+        return t;
+    RefuseBelow(t, CelsiusLimit(), "Temperature cannot be below -273.15 C");
+    switch (unit) {
+    case ettKelvin:
+        return checkedSub(t, kAbsoluteZeroC);
+    case ettFahrenheit:
+        return CelsiusToFahrenheit(t);
+    case ettCelsius:
+        return t;
+    case ettReaumur:
+        return checkedMul(t, 0.8L);
+    case ettRankine:
+        // The Fahrenheit procedure tests t once more, with the same limit and message.
+        return checkedSub(FromBase(static_cast<int>(ettFahrenheit), t), kAbsoluteZeroF);
+    case ettRomer:
+        return checkedAdd(checkedDiv(checkedMul(t, 21), 40), 7.5L);
+    case ettDelisle:
+        return checkedMul(checkedSub(100, t), 1.5L);
+    case ettNewton:
+        return checkedMul(t, 0.33L);
+    }
+    return t;
+}
+
+// ---- Fuel consumption --------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Kilometres);
+
+}  // namespace
+
+Extended TQelFuelConvertor::ToBase(int code, Extended v) const
+{
+    if (code != kLitresPer100Km)
+        return TQelBaseConvertor::ToBase(code, v);
+    if (IsZero(v))
+        throw EMathError("Litres per 100 KM cannot be 0!");
+    return checkedDiv(100, v);
+}
+
+Extended TQelFuelConvertor::FromBase(int code, Extended k) const
+{
+    if (code != kLitresPer100Km)
+        return TQelBaseConvertor::FromBase(code, k);
+    if (IsZero(k))
+        throw EMathError("Kilometres per Litre cannot be 0!");
+    return checkedDiv(100, k);
+}
+
+// ---- Factory -----------------------------------------------------------------------------
+
+std::unique_ptr<TQelBaseConvertor> CreateConvertor(TQelUnitCategory category)
+{
+    using enum TQelUnitCategory;
+    switch (category) {
+    case eucTemperature: return std::make_unique<TQelTempConvertor>();
+    case eucDistance: return std::make_unique<TQelDistConvertor>();
+    case eucMass: return std::make_unique<TQelMassConvertor>();
+    case eucArea: return std::make_unique<TQelAreaConvertor>();
+    case eucVolume: return std::make_unique<TQelVolConvertor>();
+    case eucPressure: return std::make_unique<TQelPressureConvertor>();
+    case eucVelocity: return std::make_unique<TQelVelocityConvertor>();
+    case eucAcceleration: return std::make_unique<TQelAccelConvertor>();
+    case eucForce: return std::make_unique<TQelForceConvertor>();
+    case eucEnergy: return std::make_unique<TQelEnergyConvertor>();
+    case eucPower: return std::make_unique<TQelPowerConvertor>();
+    case eucFuelConsumption: return std::make_unique<TQelFuelConvertor>();
+    case eucFlow: return std::make_unique<TQelFlowConvertor>();
+    case eucFlowMass: return std::make_unique<TQelFlowMassConvertor>();
+    case eucTorque: return std::make_unique<TQelTorqueConvertor>();
+    case eucRadioactivity: return std::make_unique<TQelRActiveConvertor>();
+    case eucAngles: return std::make_unique<TQelAngleConvertor>();
+    case eucIllumination: return std::make_unique<TQelIlluminationConvertor>();
+    case eucLuminousIntensity: return std::make_unique<TQelLuminousConvertor>();
+    case eucTime: return std::make_unique<TQelTimeConvertor>();
+    case eucQuantity: return std::make_unique<TQelQuantityConvertor>();
+    default: return nullptr;
+    }
+}
+
+}  // namespace pelbrook

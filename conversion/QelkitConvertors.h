@@ -1,0 +1,153 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "base/Extended.h"
+#include "conversion/QelkitConversion.h"
+#include "conversion/QelkitStore.h"
+#include "conversion/QelkitUnits.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pelbrook {
+
+// One entry of a unit list: the display name and the unit code attached to it.
+struct TQelUnitListEntry {
+    std::string name;
+    int code;
+};
+
+// Converts one value between two units of a category through the category's base unit.
+// Writing a property that changes something recomputes; reading ValueOut never does.
+class TQelBaseConvertor {
+public:
+    TQelBaseConvertor() = default;
+    TQelBaseConvertor(const TQelBaseConvertor&) = delete;
+    TQelBaseConvertor& operator=(const TQelBaseConvertor&) = delete;
+    virtual ~TQelBaseConvertor();
+
+    int NoUnits() const { return GetNoUnits(); }
+    int NoHiddenUnits() const { return GetNoHiddenUnits(); }
+    Extended ValueIn() const { return m_valueIn; }
+    void SetValueIn(Extended value);
+    Extended ValueOut() const { return m_valueOut; }
+    std::string Version() const { return "6.0.3"; }
+    TQelStoreCtrl* StoreCtrl() const { return m_store; }
+    void SetStoreCtrl(TQelStoreCtrl* store);
+
+    // The units by code, for callers that hold codes rather than enumerators.
+    int UnitInCode() const { return m_unitIn; }
+    void SetUnitInCode(int code);
+    int UnitOutCode() const { return m_unitOut; }
+    void SetUnitOutCode(int code);
+
+    bool UnitHidden(int code) const { return m_hidden.at(static_cast<std::size_t>(code)); }
+    void SetUnitHidden(int code, bool hidden) { m_hidden.at(static_cast<std::size_t>(code)) = hidden; }
+
+    // The units in code order, hidden ones only when asked for, named from the name table.
+    std::vector<TQelUnitListEntry> GetUnitList(bool includeHidden) const;
+
+    // The category's table; nullptr for the bare base class.
+    const CategoryInfo* Category() const { return m_category; }
+
+    virtual int GetNoUnits() const;
+    virtual int GetNoHiddenUnits() const;
+    virtual void Recalculate();
+    virtual void LoadHiddenUnits();
+    virtual void SaveHiddenUnits();
+
+protected:
+    explicit TQelBaseConvertor(const CategoryInfo& category);
+
+    // The unit procedures; temperature and fuel consumption override them.
+    virtual Extended ToBase(int code, Extended value) const;
+    virtual Extended FromBase(int code, Extended value) const;
+
+private:
+    std::string HiddenKey(std::size_t code) const;
+    void SetUnitCode(int& unit, int code);
+
+    const CategoryInfo* m_category = nullptr;
+    TQelStoreCtrl* m_store = nullptr;
+    Extended m_valueIn = 0;
+    Extended m_valueOut = 0;
+    int m_unitIn = 0;
+    int m_unitOut = 0;
+    std::vector<bool> m_hidden;
+};
+
+// A category's convertor with its unit properties typed by the category's enumeration.
+template <class Unit, const CategoryInfo& Info>
+class TQelCategoryConvertor : public TQelBaseConvertor {
+public:
+    using UnitType = Unit;
+    TQelCategoryConvertor() : TQelBaseConvertor(Info) {}
+
+    Unit UnitsIn() const { return static_cast<Unit>(UnitInCode()); }
+    void SetUnitsIn(Unit unit) { SetUnitInCode(static_cast<int>(unit)); }
+    Unit UnitsOut() const { return static_cast<Unit>(UnitOutCode()); }
+    void SetUnitsOut(Unit unit) { SetUnitOutCode(static_cast<int>(unit)); }
+};
+
+}  // namespace pelbrook
+
+// The unit properties under the names each convertor publishes (DistUnitsIn, ...).
+#define QEL_UNIT_PROPERTIES(Prefix)                                       \
+    UnitType Prefix##UnitsIn() const { return UnitsIn(); }               \
+    void Set##Prefix##UnitsIn(UnitType unit) { SetUnitsIn(unit); }       \
+    UnitType Prefix##UnitsOut() const { return UnitsOut(); }             \
+    void Set##Prefix##UnitsOut(UnitType unit) { SetUnitsOut(unit); }
+
+#define QEL_CONVERTOR(Class, Unit, Info, Prefix)                                    \
+    class Class : public TQelCategoryConvertor<Unit, Info> {                        \
+    public:                                                                         \
+        QEL_UNIT_PROPERTIES(Prefix)                                                 \
+    };
+
+namespace pelbrook {
+
+// Temperature converts by offset formulas and refuses values below absolute zero.
+class TQelTempConvertor : public TQelCategoryConvertor<TQelTempType, kTemperatureCategory> {
+public:
+    QEL_UNIT_PROPERTIES(Temp)
+
+protected:
+    Extended ToBase(int code, Extended value) const override;
+    Extended FromBase(int code, Extended value) const override;
+};
+
+// Litres per 100 kilometres is a reciprocal and refuses zero; the other units are chains.
+class TQelFuelConvertor : public TQelCategoryConvertor<TQelFuelType, kFuelConsumptionCategory> {
+public:
+    QEL_UNIT_PROPERTIES(Fuel)
+
+protected:
+    Extended ToBase(int code, Extended value) const override;
+    Extended FromBase(int code, Extended value) const override;
+};
+
+QEL_CONVERTOR(TQelDistConvertor, TQelDistType, kDistanceCategory, Dist)
+QEL_CONVERTOR(TQelMassConvertor, TQelMassType, kMassCategory, Mass)
+QEL_CONVERTOR(TQelVolConvertor, TQelVolType, kVolumeCategory, Vol)
+QEL_CONVERTOR(TQelAreaConvertor, TQelAreaType, kAreaCategory, Area)
+QEL_CONVERTOR(TQelPressureConvertor, TQelPressureType, kPressureCategory, Pressure)
+QEL_CONVERTOR(TQelVelocityConvertor, TQelVelocityType, kVelocityCategory, Velocity)
+QEL_CONVERTOR(TQelAccelConvertor, TQelAccelerationType, kAccelerationCategory, Accel)
+QEL_CONVERTOR(TQelForceConvertor, TQelForceType, kForceCategory, Force)
+QEL_CONVERTOR(TQelEnergyConvertor, TQelEnergyType, kEnergyCategory, Energy)
+QEL_CONVERTOR(TQelPowerConvertor, TQelPowerType, kPowerCategory, Power)
+QEL_CONVERTOR(TQelFlowConvertor, TQelFlowType, kFlowCategory, Flow)
+QEL_CONVERTOR(TQelTorqueConvertor, TQelTorqueType, kTorqueCategory, Torque)
+QEL_CONVERTOR(TQelRActiveConvertor, TQelRActiveType, kRadioactivityCategory, RActive)
+QEL_CONVERTOR(TQelFlowMassConvertor, TQelFlowMassType, kFlowMassCategory, Flow)
+QEL_CONVERTOR(TQelAngleConvertor, TQelAngleType, kAnglesCategory, Angle)
+QEL_CONVERTOR(TQelTimeConvertor, TQelTimeType, kTimeCategory, Time)
+QEL_CONVERTOR(TQelIlluminationConvertor, TQelIlluminationType, kIlluminationCategory, Illumination)
+QEL_CONVERTOR(TQelLuminousConvertor, TQelLuminousType, kLuminousIntensityCategory, Luminous)
+QEL_CONVERTOR(TQelQuantityConvertor, TQelQuantityType, kQuantityCategory, Quantity)
+
+// A new convertor of the category's class; nullptr for a category without one.
+std::unique_ptr<TQelBaseConvertor> CreateConvertor(TQelUnitCategory category);
+
+}  // namespace pelbrook

@@ -1,0 +1,27 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "conversion/UnitTables.h"
+
+namespace pelbrook {
+
+namespace {
+
+using enum TQelFuelType;
+
+// Base unit eftKilometresPerLitre; "to" chains lead into it, "from" chains out of it.
+constexpr std::array<UnitRow, 8> kRows{{
+    {eftKilometresPerLitre, "eftKilometresPerLitre", "Kilometres per Litre", Unchanged, Unchanged},
+    {eftKPL, "eftKPL", "KPL", Unchanged, Unchanged},
+    {eftLitresPer100Kilometres, "eftLitresPer100Kilometres", "Litres per 100 Kilometres", Unchanged, Unchanged},
+    {eftMilesPerLitre, "eftMilesPerLitre", "Miles per Litre", Steps{Mul(1760), Mul(36), Mul(0.0254L), Div(1000)}, Reverse},
+    {eftMilesPerGallonUK, "eftMilesPerGallonUK", "Miles per Gallon (UK)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(4.54609L)}},
+    {eftMilesPerGallonUS, "eftMilesPerGallonUS", "Miles per Gallon (US)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 0.83267418463L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(8.0L * 0.83267418463L * 0.56826125L)}},
+    {eftMPGUK, "eftMPGUK", "MPG (UK)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(4.54609L)}},
+    {eftMPGUS, "eftMPGUS", "MPG (US)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 0.83267418463L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(8.0L * 0.83267418463L * 0.56826125L)}},
+}};
+static_assert(RowsInCodeOrder(kRows));
+
+}  // namespace
+
+constinit const CategoryInfo kFuelConsumptionCategory{TQelUnitCategory::eucFuelConsumption, "eucFuelConsumption", "Fuel", 0, kRows};
+
+}  // namespace pelbrook
