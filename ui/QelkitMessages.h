@@ -1,0 +1,50 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace pelbrook {
+
+inline const QString ApplicationTitle = QStringLiteral("Pelbrook - Unit Conversion Utility");
+
+enum class TQelMessageKind : std::uint8_t { mkError, mkWarning, mkInformation };
+
+// Every message and error box of the library goes through one function, so tests can
+// watch what would be shown instead of blocking on a modal box.
+using MessageBoxPresenter = std::function<void(TQelMessageKind kind, const QString& title, const QString& text)>;
+
+// Shows a modal box with an OK button under the application title.
+void showMessageBox(TQelMessageKind kind, const QString& text);
+
+// Replaces the presenter and gives back the previous one; an empty presenter restores QMessageBox.
+MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter presenter);
+
+// The text of the error box for an exception message: a full stop is added after a
+// message whose last character sorts after ".".
+QString errorBoxText(const QString& message);
+
+// The error box the application shows for an error that left an event handler.
+void showErrorBox(const std::exception& error);
+
+// Runs an event handler's work so that no exception reaches Qt's event loop:
+// a failure is shown in the error box and the program goes on. Gives true on success.
+template <typename Work>
+bool runGuarded(Work&& work)
+{
+    try {
+        std::forward<Work>(work)();
+        return true;
+    } catch (const std::exception& error) {
+        showErrorBox(error);
+    } catch (...) {
+        showErrorBox(std::runtime_error("Unknown error"));
+    }
+    return false;
+}
+
+}  // namespace pelbrook
