@@ -1,0 +1,616 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "numtext/QelkitConvert.h"
+
+#include "numtext/DecimalDigits.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace pelbrook {
+
+namespace {
+
+struct NumberTextState {
+    char thousandSeparator = ',';
+    char decimalSeparator = '.';
+    bool blankWhenZero = false;
+    bool showPlusSign = false;
+};
+
+NumberTextState state;
+
+// ---- shared helpers ---------------------------------------------------------------------
+
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string without(std::string_view text, char removed)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text)
+        if (c != removed)
+            kept += c;
+    return kept;
+}
+
+// ---- number to text ---------------------------------------------------------------------
+
+// Fixed text with the knowledge of whether it came out in exponent form, which trimming
+// and grouping must leave alone.
+struct FixedText {
+    std::string text;
+    bool exponentForm = false;
+};
+
+std::optional<std::string> nonFiniteText(Extended value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    return std::nullopt;
+}
+
+// Zero and denormals count as exactly zero, so they show no digits and no sign.
+DecimalDigits magnitudeDigits(Extended value)
+{
+    if (value == 0 || std::fpclassify(value) == FP_SUBNORMAL)
+        return {};
+    return roundedDigits(std::fabs(value));
+}
+
+int shownDecimals(int decimals)
+{
+    return std::clamp(decimals, 0, kSignificantDigits);
+}
+
+FixedText fixedText(Extended value, int decimals)
+{
+    if (auto text = nonFiniteText(value))
+        return {*text};
+    const int d = shownDecimals(decimals);
+    DecimalDigits number = magnitudeDigits(value);
+    const int keep = std::min(number.exponent + d, kSignificantDigits);
+    number = cutHalfUp(std::move(number), keep);
+    const std::string sign = value < 0 && !number.digits.empty() ? "-" : "";
+
+    if (number.exponent > kSignificantDigits) {
+        // 1.5E20 at 3 decimals -> 1.5E020; at 8 decimals -> 1.5E20
+        const ExponentStyle style{ExponentSign::NegativeOnly, d >= 1 && d <= 4 ? d : 1};
+        const int fractionDigits = static_cast<int>(number.digits.size()) - 1;
+        return {sign + scientificLayout(number, fractionDigits, style, state.decimalSeparator), true};
+    }
+    // 1234.5 at 2 decimals -> 1234.50;  -0.001 at 2 decimals -> 0.00
+    return {sign + fixedLayout(number, d, state.decimalSeparator)};
+}
+
+bool blankForZero(Extended value)
+{
+    return state.blankWhenZero && IsZero(value);
+}
+
+bool plusSignFor(Extended value)
+{
+    return state.showPlusSign && value > 0;
+}
+
+FixedText formatFixed(Extended value, int decimals)
+{
+    if (blankForZero(value))
+        return {};
+    FixedText fixed = fixedText(value, decimals);
+    if (plusSignFor(value))
+        fixed.text.insert(0, 1, '+');
+    return fixed;
+}
+
+// The sign of a grouped text comes from the value, not from its rounded digits, so a
+// small negative value shows as -0.00. Not a number has no sign.
+std::string_view groupedSign(Extended value)
+{
+    if (std::isnan(value))
+        return "";
+    if (!(value >= 0))
+        return "-";
+    return plusSignFor(value) ? "+" : "";
+}
+
+FixedText formatGrouped(Extended value, int decimals, bool lakh)
+{
+    if (blankForZero(value))
+        return {};
+    FixedText fixed = fixedText(std::fabs(value), decimals);
+    if (!fixed.exponentForm) {
+        // 1234567.5 -> "1234567" ".5" -> 1,234,567.5
+        const std::size_t point = std::min(fixed.text.find(state.decimalSeparator), fixed.text.size());
+        const std::string_view text = fixed.text;
+        fixed.text = groupDigits(text.substr(0, point), lakh, state.thousandSeparator)
+                     + std::string(text.substr(point));
+    }
+    fixed.text.insert(0, groupedSign(value));
+    return fixed;
+}
+
+// 12.5000 -> 12.5;  12.000 -> 12;  1E20 stays, and so does a text without decimals.
+std::string trimmedFraction(FixedText fixed, int decimals)
+{
+    std::string& text = fixed.text;
+    if (decimals <= 0 || fixed.exponentForm || text.find(state.decimalSeparator) == std::string::npos)
+        return text;
+    text.resize(text.find_last_not_of('0') + 1);
+    if (text.back() == state.decimalSeparator)
+        text.pop_back();
+    return text;
+}
+
+std::string decimalDigitsOf(std::uint64_t magnitude)
+{
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    return std::string(digits.data(), written.ptr);
+}
+
+std::uint64_t magnitudeOf(std::int64_t value)
+{
+    // Unsigned negation, so the most negative value has a magnitude too.
+    const auto bits = static_cast<std::uint64_t>(value);
+    return value < 0 ? 0 - bits : bits;
+}
+
+bool blankForZero(std::int64_t value)
+{
+    return state.blankWhenZero && value == 0;
+}
+
+std::string withSign(std::int64_t value, const std::string& digits)
+{
+    if (value < 0)
+        return '-' + digits;
+    return state.showPlusSign && value > 0 ? '+' + digits : digits;
+}
+
+// ---- text to number ---------------------------------------------------------------------
+
+bool isTrailingMark(char c)
+{
+    return c == '+' || c == '-' || c == 'E' || c == 'e' || c == state.decimalSeparator;
+}
+
+// A matched number: value = (negative ? -1 : 1) x digits x 10^scale.
+struct DecimalMantissa {
+    bool negative = false;
+    std::string digits;
+    std::int64_t scale = 0;
+};
+
+// Takes an optional "+" or "-" off the front; true for "-".
+bool takeSign(std::string_view& text)
+{
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    return negative;
+}
+
+std::string_view digitRun(std::string_view& text)
+{
+    std::size_t count = 0;
+    while (count < text.size() && isDigit(text[count]))
+        ++count;
+    const std::string_view run = text.substr(0, count);
+    text.remove_prefix(count);
+    return run;
+}
+
+// Exponent digits beyond any extended range only need to stay beyond it.
+std::int64_t saturatedExponent(std::string_view digits)
+{
+    constexpr std::int64_t kCap = 1'000'000'000'000'000;
+    std::int64_t exponent = 0;
+    for (const char c : digits)
+        exponent = std::min(exponent * 10 + (c - '0'), kCap);
+    return exponent;
+}
+
+// The text in full: [+|-] digits [separator digits] [(E|e) [+|-] digits], with at least one
+// mantissa digit. The caller has trimmed it, so the blanks around it are already gone.
+std::optional<DecimalMantissa> matchDecimal(std::string_view text)
+{
+    const bool negative = takeSign(text);
+    const std::string_view integer = digitRun(text);
+    std::string_view fraction;
+    if (!text.empty() && text.front() == state.decimalSeparator) {
+        text.remove_prefix(1);
+        fraction = digitRun(text);
+    }
+    if (integer.empty() && fraction.empty())
+        return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (!text.empty() && (text.front() == 'E' || text.front() == 'e')) {
+        text.remove_prefix(1);
+        const bool negativeExponent = takeSign(text);
+        const std::string_view power = digitRun(text);
+        if (power.empty())
+            return std::nullopt;
+        exponent = negativeExponent ? -saturatedExponent(power) : saturatedExponent(power);
+    }
+    if (!text.empty())
+        return std::nullopt;
+
+    DecimalMantissa mantissa;
+    mantissa.negative = negative;
+    mantissa.digits.reserve(integer.size() + fraction.size());
+    mantissa.digits.append(integer).append(fraction);
+    mantissa.scale = exponent - static_cast<std::int64_t>(fraction.size());
+    return mantissa;
+}
+
+// The magnitude, correctly rounded by the C library; the text handed to it has no decimal
+// point, so the process locale cannot change its reading. Fails past the extended range.
+std::optional<Extended> magnitudeOf(DecimalMantissa mantissa)
+{
+    // Beyond these the magnitude is past the largest extended value, or far enough below
+    // the smallest denormal to round to zero.
+    constexpr std::int64_t kOverflowPlace = 4933;
+    constexpr std::int64_t kUnderflowPlace = -4955;
+
+    std::string& digits = mantissa.digits;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return Extended{0};
+    const std::size_t last = digits.find_last_not_of('0');
+    mantissa.scale += static_cast<std::int64_t>(digits.size() - 1 - last);
+    digits = digits.substr(first, last + 1 - first);
+
+    const std::int64_t place = static_cast<std::int64_t>(digits.size()) + mantissa.scale;
+    if (place > kOverflowPlace)
+        return std::nullopt;
+    if (place < kUnderflowPlace)
+        return Extended{0};
+    digits += 'e' + std::to_string(mantissa.scale);
+    const Extended value = std::strtold(digits.c_str(), nullptr);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+// ---- integer texts ----------------------------------------------------------------------
+
+struct IntegerRead {
+    std::int64_t value = 0;
+    bool wholeText = false;  // at least one digit, and nothing left over
+};
+
+constexpr std::array<std::string_view, 4> kHexPrefixes{"$", "0x", "0X", "x"};
+
+int hexBaseAfterPrefix(std::string_view& text)
+{
+    for (const std::string_view prefix : kHexPrefixes) {
+        if (text.starts_with(prefix)) {
+            text.remove_prefix(prefix.size());
+            return 16;
+        }
+    }
+    return 10;
+}
+
+int digitValue(char c, int base)
+{
+    if (isDigit(c))
+        return c - '0';
+    const char lower = static_cast<char>(c | 0x20);
+    if (base == 16 && lower >= 'a' && lower <= 'f')
+        return lower - 'a' + 10;
+    return -1;
+}
+
+std::int64_t saturatedInt64(std::uint64_t magnitude, bool negative)
+{
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (negative)
+        return magnitude > kMax ? std::numeric_limits<std::int64_t>::min()
+                                : -static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int64_t>(std::min(magnitude, kMax));
+}
+
+IntegerRead readInteger(std::string_view text)
+{
+    // Past this no further digit is read; the few values above the 64-bit range that the
+    // last digit can still reach are held at its ends instead of wrapping round.
+    constexpr std::uint64_t kReadLimit = 922337203685477580;
+
+    const std::string plain = StripThousandSeparators(text);
+    std::string_view rest = plain;
+    const bool negative = takeSign(rest);
+    const int base = hexBaseAfterPrefix(rest);
+
+    std::uint64_t magnitude = 0;
+    std::size_t read = 0;
+    for (; read < rest.size() && magnitude <= kReadLimit; ++read) {
+        const int digit = digitValue(rest[read], base);
+        if (digit < 0)
+            break;
+        magnitude = magnitude * base + digit;
+    }
+    return {saturatedInt64(magnitude, negative), read > 0 && read == rest.size()};
+}
+
+}  // namespace
+
+// ---- process-wide state -----------------------------------------------------------------
+
+char ThousandSeparator()
+{
+    return state.thousandSeparator;
+}
+
+void SetThousandSeparator(char separator)
+{
+    state.thousandSeparator = separator;
+}
+
+char DecimalSeparator()
+{
+    return state.decimalSeparator;
+}
+
+void SetDecimalSeparator(char separator)
+{
+    state.decimalSeparator = separator;
+}
+
+bool TextBlankWhenZero()
+{
+    return state.blankWhenZero;
+}
+
+void SetTextBlankWhenZero(bool on)
+{
+    state.blankWhenZero = on;
+}
+
+bool TextShowPlusSign()
+{
+    return state.showPlusSign;
+}
+
+void SetTextShowPlusSign(bool on)
+{
+    state.showPlusSign = on;
+}
+
+SeparatorScope::SeparatorScope()
+    : m_thousands(state.thousandSeparator), m_decimal(state.decimalSeparator)
+{
+}
+
+SeparatorScope::SeparatorScope(char thousands, char decimal) : SeparatorScope()
+{
+    state.thousandSeparator = thousands;
+    state.decimalSeparator = decimal;
+}
+
+SeparatorScope::~SeparatorScope()
+{
+    state.thousandSeparator = m_thousands;
+    state.decimalSeparator = m_decimal;
+}
+
+TextSwitchScope::TextSwitchScope(bool blankWhenZero, bool showPlusSign)
+    : m_blankWhenZero(state.blankWhenZero), m_showPlusSign(state.showPlusSign)
+{
+    state.blankWhenZero = blankWhenZero;
+    state.showPlusSign = showPlusSign;
+}
+
+TextSwitchScope::~TextSwitchScope()
+{
+    state.blankWhenZero = m_blankWhenZero;
+    state.showPlusSign = m_showPlusSign;
+}
+
+int floatSign(Extended value)
+{
+    if (value <= -ZeroTolerance)
+        return -1;
+    return IsZero(value) ? 0 : 1;
+}
+
+// ---- number to text ---------------------------------------------------------------------
+
+std::string IntToText(std::int32_t value)
+{
+    return Int64ToText(value);
+}
+
+std::string Int64ToText(std::int64_t value)
+{
+    if (blankForZero(value))
+        return {};
+    return withSign(value, decimalDigitsOf(magnitudeOf(value)));
+}
+
+std::string Int64ToGroupedText(std::int64_t value, bool lakh)
+{
+    if (blankForZero(value))
+        return {};
+    std::string digits = decimalDigitsOf(magnitudeOf(value));
+    GroupDigits(digits, lakh);
+    return withSign(value, digits);
+}
+
+void GroupDigits(std::string& digits, bool lakh)
+{
+    digits = groupDigits(digits, lakh, state.thousandSeparator);
+}
+
+std::string FloatToFixedText(Extended value, int decimals)
+{
+    return formatFixed(value, decimals).text;
+}
+
+std::string FloatToFixedTextTrimmed(Extended value, int decimals)
+{
+    return trimmedFraction(formatFixed(value, decimals), decimals);
+}
+
+std::string FloatToGroupedText(Extended value, int decimals, bool lakh)
+{
+    return formatGrouped(value, decimals, lakh).text;
+}
+
+std::string FloatToGroupedTextTrimmed(Extended value, int decimals, bool lakh)
+{
+    return trimmedFraction(formatGrouped(value, decimals, lakh), decimals);
+}
+
+std::string FloatToExponentText(Extended value, int decimals)
+{
+    // 1234.5 at 4 decimals -> 1.2345E+3;  0.125 at 2 decimals -> 1.25E-1
+    if (blankForZero(value))
+        return {};
+    if (auto text = nonFiniteText(value))
+        return *text;
+    const int precision = std::clamp(shownDecimals(decimals) + 1, 2, kSignificantDigits);
+    const DecimalDigits number = cutHalfUp(magnitudeDigits(value), precision);
+    const std::string sign = value < 0 && !number.digits.empty() ? "-" : "";
+    return sign + scientificLayout(number, precision - 1, {ExponentSign::Always, 1},
+                                   state.decimalSeparator);
+}
+
+std::string InsertThousandSeparators(std::string_view text, bool lakh)
+{
+    // -1234567.891 -> -1,234,567.891;  1E20 stays 1E20. Walks leftwards from the decimal
+    // separator, collecting the result back to front.
+    const std::string plain = StripThousandSeparators(text);
+    const std::size_t end = std::min(plain.find(state.decimalSeparator), plain.size());
+
+    std::string reversed;
+    reversed.reserve(end + end / 2);
+    int run = 0;
+    int groupSize = 3;
+    for (std::size_t i = end; i-- > 0;) {
+        const char c = plain[i];
+        if (!isDigit(c)) {
+            run = 0;
+        } else if (++run > groupSize) {
+            reversed += state.thousandSeparator;
+            run = 1;
+            if (lakh)
+                groupSize = 2;
+        }
+        reversed += c;
+    }
+    return std::string(reversed.rbegin(), reversed.rend()) + plain.substr(end);
+}
+
+// ---- text to number ---------------------------------------------------------------------
+
+std::string StripThousandSeparators(std::string_view text)
+{
+    return std::string(trimmed(without(text, state.thousandSeparator)));
+}
+
+std::string StripNegativeMarks(std::string_view text, bool& negative)
+{
+    // (5), -(5), --5 and 5- are all negative five: negativity is a flag, not a count.
+    std::string unbracketed(trimmed(text));
+    const std::size_t withBrackets = unbracketed.size();
+    std::erase_if(unbracketed, [](char c) { return c == '(' || c == ')'; });
+    negative = unbracketed.size() != withBrackets;
+
+    std::string_view rest = trimmed(unbracketed);
+    const std::size_t unsignedSize = rest.size();
+    rest.remove_prefix(std::min(rest.find_first_not_of('-'), rest.size()));
+    rest.remove_suffix(rest.size() - std::min(rest.find_last_not_of('-') + 1, rest.size()));
+    negative = negative || rest.size() != unsignedSize;
+    return std::string(trimmed(rest));
+}
+
+bool ParseFloatText(std::string_view text, Extended& value)
+{
+    // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  3.5E+ -> 3.5
+    value = 0;
+    const std::string plain = StripThousandSeparators(without(text, '%'));
+    bool negative = false;
+    const std::string unsignedText = StripNegativeMarks(plain, negative);
+
+    std::string_view rest = unsignedText;
+    while (!rest.empty() && isTrailingMark(rest.back())) {
+        rest.remove_suffix(1);
+        rest = trimmed(rest);
+    }
+    if (rest.empty())
+        return false;
+
+    const auto mantissa = matchDecimal(rest);
+    const auto magnitude = mantissa ? magnitudeOf(*mantissa) : std::nullopt;
+    if (!magnitude)
+        return false;
+    value = mantissa->negative != negative ? -*magnitude : *magnitude;
+    return true;
+}
+
+Extended TextToFloatOrZero(std::string_view text)
+{
+    return TextToFloatDef(text, 0);
+}
+
+Extended TextToFloatDef(std::string_view text, Extended defaultValue)
+{
+    Extended value = 0;
+    return ParseFloatText(text, value) ? value : defaultValue;
+}
+
+Extended TextToFloatRangeDef(std::string_view text, Extended defaultValue)
+{
+    constexpr Extended kLimit = 1.7E308L;
+    Extended value = 0;
+    if (!ParseFloatText(text, value) || value > kLimit || value < -kLimit)
+        return defaultValue;
+    return value;
+}
+
+std::int64_t TextToInt64OrZero(std::string_view text)
+{
+    return readInteger(text).value;
+}
+
+std::int32_t TextToIntClamped(std::string_view text)
+{
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(TextToInt64OrZero(text), kMin, kMax));
+}
+
+std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue)
+{
+    const IntegerRead read = readInteger(text);
+    const bool fits = read.value >= std::numeric_limits<std::int32_t>::min()
+                      && read.value <= std::numeric_limits<std::int32_t>::max();
+    return read.wholeText && fits ? static_cast<std::int32_t>(read.value) : defaultValue;
+}
+
+}  // namespace pelbrook
