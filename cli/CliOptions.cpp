@@ -1,0 +1,147 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "cli/CliOptions.h"
+
+#include "cli/CliErrors.h"
+
+#include <charconv>
+
+namespace pelbrook {
+
+namespace {
+
+using Mode = CliOptions::Mode;
+
+constexpr std::string_view kUsage =
+    "Usage: pelbrook-convert [options] VALUE FROM TO\n"
+    "       pelbrook-convert [options] -          (lines VALUE<TAB>FROM<TAB>TO from standard input)\n"
+    "       pelbrook-convert --list [CATEGORY]\n"
+    "\n"
+    "FROM and TO are unit names (either English spelling, any case), enumerators such as\n"
+    "edtFeet, or common symbols such as m, ft, kg, lb, L, degC, kWh.\n"
+    "\n"
+    "Options:\n"
+    "  -c, --category NAME  look for units in this category only (tab caption, name or euc...)\n"
+    "      --decimals N     exactly N decimals (0 to 18); default up to 18, trailing zeros dropped\n"
+    "      --group          thousands separators\n"
+    "      --lakh           thousands separators in the lakh pattern\n"
+    "      --exact          the shortest text that reads back to the same 80-bit value\n"
+    "      --us             US English unit names (meter, liter)\n"
+    "      --list [CATEGORY] the categories with their unit counts, or the units of one\n"
+    "      --help, --version\n"
+    "\n"
+    "Exit status: 0 converted, 1 a value or conversion refused, 2 a usage error.\n";
+
+// Walks the arguments; an option's value is the text after '=' or the next argument.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::span<const std::string_view> args) : m_args(args) {}
+
+    bool done() const { return m_next >= m_args.size(); }
+    std::string_view next() { return m_args[m_next++]; }
+    bool nextIsOperand() const { return !done() && !looksLikeOption(m_args[m_next]); }
+
+    std::string_view valueOf(std::string_view option, std::string_view inlineValue, bool hasInline)
+    {
+        if (hasInline)
+            return inlineValue;
+        if (done())
+            throw UsageError("option " + std::string(option) + " needs a value");
+        return next();
+    }
+
+    // "-" alone is standard input; "-5", "-.5" and "-(2+3)" are values.
+    static bool looksLikeOption(std::string_view arg)
+    {
+        if (arg.size() < 2 || arg[0] != '-')
+            return false;
+        const char c = arg[1];
+        return !(c >= '0' && c <= '9') && c != '.' && c != '(';
+    }
+
+private:
+    std::span<const std::string_view> m_args;
+    std::size_t m_next = 0;
+};
+
+int parseDecimals(std::string_view text)
+{
+    int decimals = -1;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), decimals);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || decimals < 0
+        || decimals > kMaxDecimals)
+        throw UsageError("--decimals needs a whole number from 0 to 18, not '" + std::string(text) + "'");
+    return decimals;
+}
+
+Mode operandMode(const CliOptions& options, bool inputIsTerminal)
+{
+    const auto& operands = options.operands;
+    if (operands.size() == 3)
+        return Mode::Convert;
+    if ((operands.size() == 1 && operands[0] == "-") || (operands.empty() && !inputIsTerminal))
+        return Mode::Batch;
+    throw UsageError("expected VALUE FROM TO (see --help)");
+}
+
+}  // namespace
+
+std::string_view usageText()
+{
+    return kUsage;
+}
+
+CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIsTerminal)
+{
+    CliOptions options;
+    bool list = false;
+    bool help = false;
+    bool version = false;
+    bool operandsOnly = false;
+    ArgumentReader reader(args);
+    while (!reader.done()) {
+        const std::string_view arg = reader.next();
+        if (operandsOnly || !ArgumentReader::looksLikeOption(arg)) {
+            options.operands.emplace_back(arg);
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const bool hasInline = arg.starts_with("--") && equals != std::string_view::npos;
+        const std::string_view name = hasInline ? arg.substr(0, equals) : arg;
+        const std::string_view inlineValue = hasInline ? arg.substr(equals + 1) : std::string_view();
+        if (name == "--")
+            operandsOnly = true;
+        else if (name == "-c" || name == "--category")
+            options.category = reader.valueOf(name, inlineValue, hasInline);
+        else if (name == "--decimals")
+            options.format.decimals = parseDecimals(reader.valueOf(name, inlineValue, hasInline));
+        else if (name == "--group")
+            options.format.group = true;
+        else if (name == "--lakh")
+            options.format.lakh = true;
+        else if (name == "--exact")
+            options.format.exact = true;
+        else if (name == "--us")
+            options.usNames = true;
+        else if (name == "--list") {
+            list = true;
+            if (hasInline || reader.nextIsOperand())
+                options.listCategory = reader.valueOf(name, inlineValue, hasInline);
+        } else if (name == "-h" || name == "--help")
+            help = true;
+        else if (name == "--version")
+            version = true;
+        else
+            throw UsageError("unknown option " + std::string(arg) + " (see --help)");
+    }
+    if (options.format.exact && options.format.decimals)
+        throw UsageError("--exact and --decimals exclude each other");
+    options.mode = help      ? Mode::Help
+                   : version ? Mode::Version
+                   : list    ? Mode::List
+                             : operandMode(options, inputIsTerminal);
+    if (list && !options.operands.empty() && !help && !version)
+        throw UsageError("unexpected operand '" + options.operands.front() + "'");
+    return options;
+}
+
+}  // namespace pelbrook

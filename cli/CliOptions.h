@@ -1,0 +1,33 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "cli/ResultText.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelbrook {
+
+// What one run of the command-line converter is to do.
+struct CliOptions {
+    enum class Mode : std::uint8_t { Convert, Batch, List, Help, Version };
+
+    Mode mode = Mode::Convert;
+    OutputFormat format;
+    bool usNames = false;
+    std::string category;     // empty: every category
+    std::string listCategory; // empty: the category overview
+    std::vector<std::string> operands;  // VALUE FROM TO
+};
+
+// Reads the arguments after the program name. Without operands, a standard input that is
+// not a terminal is read as a batch. Raises UsageError.
+CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIsTerminal);
+
+// The text of --help.
+std::string_view usageText();
+
+}  // namespace pelbrook

@@ -1,0 +1,63 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "conversion/QelkitConversion.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pelbrook {
+
+// One unit of one category.
+struct UnitRef {
+    const CategoryInfo* category;
+    int code;
+    bool operator==(const UnitRef&) const = default;
+};
+
+// The main window's tab captions, in tab order.
+struct TabCaption {
+    const char* caption;
+    TQelUnitCategory category;
+};
+std::span<const TabCaption> TabCaptions();
+
+// The unit's display name and its category's, from the name set loaded now.
+std::string UnitName(const UnitRef& unit);
+std::string CategoryName(const CategoryInfo& category);
+
+// Finds units by the names of both English sets and their enumerators, without regard to
+// case, and by the usual symbols of common units, with their case.
+class UnitIndex {
+public:
+    // Reads both name sets, then leaves the US set loaded when asked, else the international one.
+    explicit UnitIndex(bool usNames);
+
+    // The category named by a tab caption ("Fuel Cons."), a category name of either
+    // English set or an enumerator ("eucDistance"), without regard to case. Raises
+    // UsageError for an unknown name or a category without units.
+    const CategoryInfo& category(std::string_view text) const;
+
+    // Every unit the text may mean, in category order, each once.
+    std::vector<UnitRef> candidates(std::string_view text) const;
+
+    // The one unit the text means, within one category when given. Raises UsageError when
+    // the text names no unit or several.
+    UnitRef resolve(std::string_view text, const CategoryInfo* only = nullptr) const;
+
+private:
+    using Map = std::unordered_map<std::string, std::vector<UnitRef>>;
+    void addName(const std::string& name, const UnitRef& unit);
+    void addNamesOfLoadedSet();
+    void addSymbols();
+    void addCategories();
+
+    Map m_names;    // lower-case names and enumerators
+    Map m_symbols;  // symbols as written
+    std::unordered_map<std::string, TQelUnitCategory> m_categories;  // lower-case keys
+};
+
+}  // namespace pelbrook
