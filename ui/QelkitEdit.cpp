@@ -1,0 +1,710 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "ui/QelkitEdit.h"
+
+#include "ui/QelkitMessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPalette>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace pelbrook {
+
+namespace {
+
+// A Qt line edit holds at most this many characters; it stands for "no limit".
+constexpr int UnlimitedLength = 32767;
+
+constexpr char16_t CtrlA = 1;
+constexpr char16_t CtrlN = 14;
+constexpr char16_t CarriageReturn = 13;
+constexpr char16_t Escape = 27;
+
+// The character a key produces, as the key-press steps see it: Ctrl+letter is its control
+// character, Enter and Esc are theirs, Delete produces none.
+QChar keyCharacter(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
+    if (shift == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QChar(char16_t(key - Qt::Key_A + 1));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(CarriageReturn);
+    case Qt::Key_Escape:
+        return QChar(Escape);
+    case Qt::Key_Delete:
+        return {};
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return text.size() == 1 && text.front() != QChar(0x7f) ? text.front() : QChar();
+}
+
+Qt::KeyboardModifiers shiftState(const QKeyEvent* event)
+{
+    return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// Focus changes that only follow the window being (de)activated or a popup opening are no
+// enter or exit of the field: the field keeps its focus within its window.
+bool isWindowFocusChange(const QFocusEvent* event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+// The palette role each platform system colour number stands for.
+constexpr QPalette::ColorRole SystemColorRoles[] = {
+    QPalette::Button,     QPalette::Window,          QPalette::Highlight,   QPalette::Window,
+    QPalette::Window,     QPalette::Base,            QPalette::WindowText,  QPalette::WindowText,
+    QPalette::Text,       QPalette::HighlightedText, QPalette::Button,      QPalette::Button,
+    QPalette::Dark,       QPalette::Highlight,       QPalette::HighlightedText, QPalette::Button,
+    QPalette::Dark,       QPalette::PlaceholderText, QPalette::ButtonText,  QPalette::Text,
+    QPalette::Light,      QPalette::Shadow,          QPalette::Midlight,    QPalette::ToolTipText,
+    QPalette::ToolTipBase, QPalette::Window,         QPalette::Link,        QPalette::Highlight,
+    QPalette::Window,     QPalette::Highlight,       QPalette::Window,
+};
+
+QColor toQColor(TQelColor color, const QPalette& palette)
+{
+    if (!color.isSystem())
+        return QColor(color.red(), color.green(), color.blue());
+    const std::size_t number = color.systemNumber();
+    return palette.color(number < std::size(SystemColorRoles) ? SystemColorRoles[number] : QPalette::Base);
+}
+
+void applyFontStyles(QFont& font, TQelFontStyles styles)
+{
+    font.setBold(styles.contains(TQelFontStyle::Bold));
+    font.setItalic(styles.contains(TQelFontStyle::Italic));
+    font.setUnderline(styles.contains(TQelFontStyle::Underline));
+    font.setStrikeOut(styles.contains(TQelFontStyle::StrikeOut));
+}
+
+}  // namespace
+
+// ---- TQelCustomStartEdit -------------------------------------------------------------------
+
+TQelCustomStartEdit::TQelCustomStartEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    m_colorSet.OnChange = [this](TQelColorSet&) { ColorSetChanged(); };
+    m_colorSet.OnFlatChange = [this](TQelColorSet&) { RecomputeColors(); };
+    adjustHeight();
+}
+
+TQelCustomStartEdit::~TQelCustomStartEdit()
+{
+    if (m_uiCtrl)
+        m_uiCtrl->UnregisterControl(*this);
+}
+
+void TQelCustomStartEdit::SetUICtrl(TQelUICtrl* controller)
+{
+    if (controller == m_uiCtrl)
+        return;
+    if (m_uiCtrl)
+        m_uiCtrl->UnregisterControl(*this);
+    m_uiCtrl = controller;
+    if (m_uiCtrl)
+        m_uiCtrl->RegisterControl(*this);
+    applyTabStopRule();
+    RecomputeColors();
+    RefreshText();
+}
+
+void TQelCustomStartEdit::SetUIUsage(TQelUIUsageTypes usage)
+{
+    m_uiUsage = usage;
+    applyTabStopRule();
+    RecomputeColors();
+    RefreshText();
+}
+
+void TQelCustomStartEdit::UICtrlDestroyed(TQelUICtrl& controller)
+{
+    if (&controller != m_uiCtrl)
+        return;
+    m_uiCtrl = nullptr;
+    RecomputeColors();
+}
+
+bool TQelCustomStartEdit::usesController(TQelUIUsageType usage) const
+{
+    return GoverningUICtrl(m_uiCtrl, m_uiUsage, usage) != nullptr;
+}
+
+QString TQelCustomStartEdit::NullStr() const
+{
+    return usesController(TQelUIUsageType::eutBlank_Null) ? QString::fromStdString(m_uiCtrl->NullStr()) : m_nullStr;
+}
+
+void TQelCustomStartEdit::SetNullStr(const QString& text)
+{
+    if (text == m_nullStr)
+        return;
+    m_nullStr = text;
+    RefreshText();
+}
+
+bool TQelCustomStartEdit::BlankWhenNull() const
+{
+    return usesController(TQelUIUsageType::eutBlank_Null) ? m_uiCtrl->BlankWhenNull() : m_blankWhenNull;
+}
+
+void TQelCustomStartEdit::SetBlankWhenNull(bool on)
+{
+    if (on == m_blankWhenNull)
+        return;
+    m_blankWhenNull = on;
+    RefreshText();
+}
+
+bool TQelCustomStartEdit::BlankWhenZero() const
+{
+    return usesController(TQelUIUsageType::eutBlank_Null) ? m_uiCtrl->BlankWhenZero() : m_blankWhenZero;
+}
+
+void TQelCustomStartEdit::SetBlankWhenZero(bool on)
+{
+    if (on == m_blankWhenZero)
+        return;
+    m_blankWhenZero = on;
+    RefreshText();
+}
+
+bool TQelCustomStartEdit::EnterAsTab() const
+{
+    return usesController(TQelUIUsageType::eutNavigation) ? m_uiCtrl->EnterAsTab() : DefaultEnterAsTab;
+}
+
+bool TQelCustomStartEdit::ESCAsUndo() const
+{
+    return usesController(TQelUIUsageType::eutNavigation) ? m_uiCtrl->ESCAsUndo() : DefaultESCAsUndo;
+}
+
+bool TQelCustomStartEdit::ArrowsAsTab() const
+{
+    return usesController(TQelUIUsageType::eutNavigation) ? m_uiCtrl->ArrowsAsTab() : DefaultArrowsAsTab;
+}
+
+bool TQelCustomStartEdit::NoTabStopOnReadOnly() const
+{
+    return usesController(TQelUIUsageType::eutNavigation) ? m_uiCtrl->NoTabStopOnReadOnly()
+                                                          : DefaultNoTabStopOnReadOnly;
+}
+
+void TQelCustomStartEdit::SetReadOnly(bool on)
+{
+    if (on == m_readOnly)
+        return;
+    m_readOnly = on;
+    setReadOnly(on);
+    applyTabStopRule();
+    RecomputeColors();
+}
+
+// A read-only field loses its tab stop while the rule is in effect; with the rule off it
+// keeps whatever tab stop it has.
+void TQelCustomStartEdit::applyTabStopRule()
+{
+    if (!m_readOnly || NoTabStopOnReadOnly())
+        SetTabStop(!m_readOnly);
+}
+
+void TQelCustomStartEdit::SetAutoSize(bool on)
+{
+    m_autoSize = on;
+    adjustHeight();
+}
+
+void TQelCustomStartEdit::adjustHeight()
+{
+    if (m_autoSize)
+        resize(width(), sizeHint().height());
+}
+
+void TQelCustomStartEdit::SetValueSign(int sign)
+{
+    if (sign == m_valueSign)
+        return;
+    m_valueSign = sign;
+    SignChanged();
+}
+
+void TQelCustomStartEdit::ColorSetChanged()
+{
+    RecomputeColors();
+    if (OnColorSetChange)
+        OnColorSetChange(this);
+}
+
+const TQelEditColorSet& TQelCustomStartEdit::EffectiveColorSet() const
+{
+    auto* self = const_cast<TQelCustomStartEdit*>(this);
+    return pelbrook::EffectiveColorSet(self->m_uiCtrl, m_uiUsage, self->m_colorSet);
+}
+
+bool TQelCustomStartEdit::specialColorApplies() const
+{
+    const bool controllerSet = usesController(TQelUIUsageType::eutColorSet);
+    auto* self = const_cast<TQelCustomStartEdit*>(this);
+    const auto askHandler = [&] {
+        bool useSpecial = false;
+        const TQelSpecialColorEvent& handler = controllerSet ? m_uiCtrl->OnSpecialColor : OnSpecialColor;
+        if (handler)
+            handler(*self, useSpecial);
+        return useSpecial;
+    };
+    const bool hasPopupMenu = contextMenuPolicy() != Qt::NoContextMenu;
+    return EffectiveColorSet().UsesSpecialColor(hasPopupMenu, hasPopupMenu, askHandler);
+}
+
+void TQelCustomStartEdit::RecomputeColors()
+{
+    const TQelFieldState state{isEnabled(), m_readOnly, m_focused, m_hot, m_valueSign, specialColorApplies()};
+    const TQelEditColorSet& colorSet = EffectiveColorSet();
+    const TQelColor background = colorSet.BackgroundFor(state, clWindow);
+    const TQelFieldFont look = colorSet.FontFor(state, TQelFieldFont{clWindowText, TQelFontStyles{}});
+
+    const QPalette system = QApplication::palette(this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, toQColor(background, system));
+    colours.setColor(QPalette::Text, toQColor(look.color, system));
+    if (colours != palette())
+        setPalette(colours);
+    QFont styled = font();
+    applyFontStyles(styled, look.style);
+    if (styled != font())
+        setFont(styled);
+}
+
+void TQelCustomStartEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        RecomputeColors();
+    else if (event->type() == QEvent::FontChange)
+        adjustHeight();
+}
+
+void TQelCustomStartEdit::enterEvent(QEnterEvent* event)
+{
+    QLineEdit::enterEvent(event);
+    m_hot = true;
+    if (EffectiveColorSet().HotTracking())
+        RecomputeColors();
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TQelCustomStartEdit::leaveEvent(QEvent* event)
+{
+    QLineEdit::leaveEvent(event);
+    m_hot = false;
+    if (EffectiveColorSet().HotTracking())
+        RecomputeColors();
+    if (OnMouseExit)
+        OnMouseExit(this);
+}
+
+void TQelCustomStartEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!isWindowFocusChange(event))
+        runGuarded([this] { enterField(); });
+}
+
+void TQelCustomStartEdit::enterField()
+{
+    m_textAtEntry = text();
+    m_focused = true;
+    setModified(false);
+    RecomputeColors();
+    if (m_autoSelect)
+        selectAll();
+    if (OnEnter)
+        OnEnter(this);
+}
+
+// ---- TQelCustomEdit ------------------------------------------------------------------------
+
+TQelCustomEdit::TQelCustomEdit(QWidget* parent) : TQelCustomStartEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { runGuarded([this] { textWasChanged(); }); });
+}
+
+// The platform's change report: the value follows the text, then OnChange.
+void TQelCustomEdit::textWasChanged()
+{
+    ReadValueFromText();
+    if (OnChange)
+        OnChange(this);
+}
+
+void TQelCustomEdit::SetAlignment(TQelAlignment alignment)
+{
+    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    m_alignment = alignment;
+    setAlignment(horizontal[static_cast<int>(alignment)] | Qt::AlignVCenter);
+}
+
+bool TQelCustomEdit::AllowKbdNull() const
+{
+    return usesController(TQelUIUsageType::eutBlank_Null) ? UICtrl()->AllowKbdNull() : m_allowKbdNull;
+}
+
+bool TQelCustomEdit::BlankIsNull() const
+{
+    return usesController(TQelUIUsageType::eutBlank_Null) ? UICtrl()->BlankIsNull() : m_blankIsNull;
+}
+
+void TQelCustomEdit::SetNull(bool on)
+{
+    if (on == m_null)
+        return;
+    m_null = on;
+    if (!ReadOnly())
+        setModified(true);
+    RefreshText();
+    if (OnNullChange)
+        OnNullChange(this);
+}
+
+QString TQelCustomEdit::AsString()
+{
+    m_lastText = text();
+    return m_null ? QString() : m_lastText;
+}
+
+void TQelCustomEdit::SetAsString(const QString& newText)
+{
+    if (BlankIsNull() && newText.isEmpty() && !m_null) {
+        SetNull(true);
+        return;
+    }
+    bool leftNull = false;
+    if (m_null) {
+        const bool staysNull = BlankWhenNull() ? newText.isEmpty() : newText == NullStr();
+        leftNull = !staysNull;
+        m_null = staysNull;
+    }
+    setText(newText);
+    if (newText != m_lastText || leftNull) {
+        m_lastText = newText;
+        ReadValueFromText();
+        if (!m_suppressRefresh)
+            RefreshText();
+    }
+}
+
+void TQelCustomEdit::Clear()
+{
+    clear();
+    m_lastText.clear();
+    m_null = false;
+}
+
+void TQelCustomEdit::RefreshText()
+{
+    if (m_null)
+        SetAsString(BlankWhenNull() ? QString() : NullStr());
+    else
+        SetAsString(AsString());
+}
+
+void TQelCustomEdit::leaveNullForInput()
+{
+    if (m_null)
+        Clear();
+}
+
+void TQelCustomEdit::deleteSelectionOrNull()
+{
+    if (m_null)
+        Clear();
+    else if (hasSelectedText())
+        del();
+}
+
+void TQelCustomEdit::keyPressEvent(QKeyEvent* event)
+{
+    runGuarded([&] { handleKeyPress(event); });
+}
+
+// Key down, then key press for the character the key produces, then the edit's own handling.
+void TQelCustomEdit::handleKeyPress(QKeyEvent* event)
+{
+    int key = event->key();
+    const Qt::KeyboardModifiers shift = shiftState(event);
+    if (OnCNKeyDown)
+        OnCNKeyDown(this, key, shift);
+    m_keypadDecimal = NumPadDecimal() && shift == Qt::NoModifier && event->modifiers().testFlag(Qt::KeypadModifier)
+                      && (key == Qt::Key_Period || key == Qt::Key_Comma);
+    if (key != 0)
+        keyDown(key, shift);
+    if (key != 0 && OnKeyDown)
+        OnKeyDown(this, key, shift);
+    if (key == 0)
+        return;
+
+    const QChar typed = keyCharacter(event);
+    QChar ch = typed;
+    if (!typed.isNull()) {
+        keyPress(ch);
+        if (ch.isNull())
+            return;
+    }
+    if (event->matches(QKeySequence::Paste))
+        pasteText();
+    else if (event->matches(QKeySequence::Cut))
+        cutText();
+    else if (ch != typed)
+        insert(ch);
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+void TQelCustomEdit::keyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const bool readOnly = ReadOnly();
+    if (shift == Qt::NoModifier) {
+        if (key == Qt::Key_Delete && readOnly) {
+            key = 0;
+            return;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            if (ArrowsAsTab()) {
+                moveFocus(key == Qt::Key_Down);
+                key = 0;
+            }
+            return;
+        }
+    }
+    if (shift == Qt::ShiftModifier && key == Qt::Key_Insert && readOnly)
+        key = 0;
+}
+
+void TQelCustomEdit::keyPress(QChar& ch)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, ch);
+    if (!ch.isNull())
+        ProcessKeyChar(ch);
+}
+
+void TQelCustomEdit::ProcessKeyChar(QChar& ch)
+{
+    const char16_t code = ch.unicode();
+    if (code == CarriageReturn) {
+        ch = QChar();
+        if (EnterAsTab())
+            moveFocus(true);
+    } else if (code == Escape && ESCAsUndo()) {
+        ch = QChar();
+        undo();
+    } else if (code == CtrlN && AllowKbdNull() && !ReadOnly()) {
+        ch = QChar();
+        SetNull(true);
+        if (OnNull)
+            OnNull(this);
+    } else if (code == CtrlA) {
+        ch = QChar();
+        selectAll();
+    } else if (ch >= QLatin1Char(' ')) {
+        if (ReadOnly() || !AcceptsChar(ch))
+            ch = QChar();
+        else
+            leaveNullForInput();
+    }
+}
+
+void TQelCustomEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers shift = shiftState(event);
+    runGuarded([&] {
+        int reported = key;
+        if (OnKeyUp)
+            OnKeyUp(this, reported, shift);
+        if (!keyUp(key, shift))
+            QLineEdit::keyReleaseEvent(event);
+    });
+}
+
+// Keys that count for automatic advance: characters and the editing keys from the space
+// upwards, but not the caret movements.
+bool TQelCustomEdit::isAdvanceKey(int key, Qt::KeyboardModifiers shift) const
+{
+    if (!AutoAdvance() || shift == Qt::AltModifier)
+        return false;
+    if (key >= Qt::Key_Space && key < Qt::Key_Escape)
+        return true;
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Insert || key == Qt::Key_Delete;
+}
+
+bool TQelCustomEdit::keyUp(int key, Qt::KeyboardModifiers shift)
+{
+    const int limit = maxLength();
+    if (isAdvanceKey(key, shift) && limit > 0 && limit < UnlimitedLength && text().size() >= limit) {
+        moveFocus(true);
+        return true;
+    }
+    return false;
+}
+
+void TQelCustomEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || m_clicked || !m_focused)
+        return;
+    m_clicked = true;
+    if (AutoSelectClick())
+        selectAll();
+}
+
+void TQelCustomEdit::pasteText()
+{
+    if (ReadOnly())
+        return;
+    leaveNullForInput();
+    paste();
+    setModified(true);
+}
+
+void TQelCustomEdit::cutText()
+{
+    if (ReadOnly())
+        return;
+    cut();
+    setModified(true);
+}
+
+// The standard menu, with paste and cut going through the field's own rules.
+void TQelCustomEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name != QLatin1String("edit-paste") && name != QLatin1String("edit-cut"))
+            continue;
+        action->disconnect();
+        const bool isPaste = name == QLatin1String("edit-paste");
+        connect(action, &QAction::triggered, this, [this, isPaste] {
+            runGuarded([&] { isPaste ? pasteText() : cutText(); });
+        });
+    }
+    menu->exec(event->globalPos());
+    if (AfterContextMenu)
+        AfterContextMenu(this);
+}
+
+// ---- TQelBaseEdit --------------------------------------------------------------------------
+
+TQelBaseEdit::TQelBaseEdit(QWidget* parent) : TQelCustomEdit(parent)
+{
+    QLineEdit::setMaxLength(UnlimitedLength);
+    resize(81, height());
+}
+
+void TQelBaseEdit::SetMaxLength(int length)
+{
+    if (length == m_maxLength)
+        return;
+    m_maxLength = length;
+    setMaxLength(length > 0 ? length : UnlimitedLength);
+    RefreshText();
+}
+
+void TQelBaseEdit::SignChanged()
+{
+    if (OnSignChange)
+        OnSignChange(this);
+    TQelCustomEdit::SignChanged();
+}
+
+void TQelBaseEdit::ValidateBounds()
+{
+    if (!BoundsEnabled())
+        return;
+    if (OnBoundsError)
+        OnBoundsError(this, AsString(), m_lastError);
+    else
+        reportBoundsError(QStringLiteral("Your entered Value is not acceptable!"));
+}
+
+void TQelBaseEdit::reportBoundsError(const QString& message)
+{
+    QTimer::singleShot(0, this, [this, message] {
+        showMessageBox(TQelMessageKind::mkError, message);
+        setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TQelBaseEdit::enterField()
+{
+    TQelCustomEdit::enterField();
+    m_left = false;
+}
+
+void TQelBaseEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (isWindowFocusChange(event))
+        return;
+    // The field has lost the focus whatever happens; an error reading its value is shown
+    // once the focus change is over, and the focus then goes back to it.
+    QString failure;
+    try {
+        exitField();
+    } catch (const std::exception& error) {
+        failure = QString::fromStdString(error.what());
+    }
+    finishExit();
+    if (!failure.isNull()) {
+        QTimer::singleShot(0, this, [this, failure] {
+            showMessageBox(TQelMessageKind::mkError, errorBoxText(failure));
+            setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+void TQelBaseEdit::exitField()
+{
+    bool furtherChecking = true;
+    if (OnExitStart) {
+        QString exitText = m_lastText;
+        OnExitStart(this, exitText, furtherChecking);
+        SetAsString(exitText);
+    }
+    if (BlankIsNull() && AsString().isEmpty())
+        m_null = true;
+    {
+        QScopedValueRollback<bool> validating(m_validating, furtherChecking);
+        ReadValueFromText();
+    }
+    RefreshText();
+    if (BoundsEnabled() && furtherChecking)
+        ValidateBounds();
+}
+
+void TQelBaseEdit::finishExit()
+{
+    m_left = true;
+    m_focused = false;
+    m_clicked = false;
+    RecomputeColors();
+    if (!ReadOnly() && text() != m_textAtEntry)
+        setModified(true);
+    if (OnExit)
+        OnExit(this);
+}
+
+}  // namespace pelbrook
