@@ -1,0 +1,261 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "tests/numtext/NumberTextFixture.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace pelbrook {
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+TEST_F(NumberText, StripThousandSeparatorsRemovesThemAndTrims)
+{
+    EXPECT_EQ(StripThousandSeparators(" 1,234,567.5\t"), "1234567.5");
+    EXPECT_EQ(StripThousandSeparators(",,,"), "");
+    EXPECT_EQ(StripThousandSeparators("\x01 a , b \x1f"), "a  b") << "control characters trim";
+    EXPECT_EQ(StripThousandSeparators("\xa0" "5\xa0"), "\xa0" "5\xa0") << "high bytes are not blanks";
+}
+
+TEST_F(NumberText, StripNegativeMarksFlagsAnyMark)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* expected;
+        bool negative;
+    };
+    const Row rows[] = {
+        {"plain", " 5 ", "5", false},
+        {"brackets", "(5)", "5", true},
+        {"brackets anywhere", "1(2)3", "123", true},
+        {"leading minus signs", "--5", "5", true},
+        {"trailing minus", "5-", "5", true},
+        {"minus and brackets are still one flag", "-(5)", "5", true},
+        {"blank between mark and number", "( - 5 )", "5", true},
+        {"inner minus stays", "1-2", "1-2", false},
+        {"only marks", "(--)", "", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool negative = !row.negative;
+        EXPECT_EQ(StripNegativeMarks(row.text, negative), row.expected);
+        EXPECT_EQ(negative, row.negative);
+    }
+}
+
+TEST_F(NumberText, ParseFloatTextAcceptsFormattedAndLooseText)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        Extended expected;
+    };
+    const Row rows[] = {
+        {"brackets and thousands separator", "(1,234.5)", -1234.5L},
+        {"percent sign", "50%", 50},
+        {"trailing minus", "7-", -7},
+        {"double minus", "--5", -5},
+        {"minus before brackets", "-(5)", -5},
+        {"explicit plus", "+42", 42},
+        {"blanks and control characters around", "\t 42 \n", 42},
+        {"separators anywhere", "1,2,3", 123},
+        {"grouped formatter output", "1,234,567.89100000", 1234567.891L},
+        {"exponent", "1.5E3", 1500},
+        {"negative exponent, small e", "1.5e-3", 0.0015L},
+        {"formatter exponent form", "1.5E020", 1.5E20L},
+        {"dangling exponent letter", "12e", 12},
+        {"dangling decimal separator", "12.", 12},
+        {"dangling exponent sign", "3.5E+", 3.5L},
+        {"minus after the separator reads as a mark", "12.-", -12},
+        {"no integer digits", ".5", 0.5L},
+        {"one tenth correctly rounded", "0.1", 0.1L},
+        {"exact tie between neighbours goes to even",
+         "1.0000000000000000000542101086242752217003726400434970855712890625", 1.0L},
+        {"just above the tie rounds up",
+         "1.0000000000000000000542101086242752217003726400434970855712890626",
+         0x1.0000000000000002p0L},
+        {"largest extended value", "1.18973149535723176502e+4932",
+         std::numeric_limits<Extended>::max()},
+        {"underflow is silent", "1E-5000", 0},
+        {"leading zeros", "000123.4500", 123.45L},
+        {"megabyte of fraction digits",
+         "0." + std::string(kMegabyte, '0') + "1e" + std::to_string(kMegabyte), 0.1L},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Extended value = -1;
+        EXPECT_TRUE(ParseFloatText(row.text, value));
+        EXPECT_EQ(value, row.expected);
+    }
+}
+
+TEST_F(NumberText, ParseFloatTextRefusals)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"empty", ""},
+        {"blanks only", "   "},
+        {"lone minus", "-"},
+        {"lone plus", "+"},
+        {"lone thousands separator", ","},
+        {"lone decimal separator", "."},
+        {"percent only", "%"},
+        {"brackets only", "()"},
+        {"letters", "abc"},
+        {"trailing letters", "12abc"},
+        {"two decimal separators", "1.2.3"},
+        {"two exponents", "1e5e5"},
+        {"blank inside", "1 2"},
+        {"minus inside", "12-3"},
+        {"exponent without mantissa", "E5"},
+        {"hexadecimal", "0x1F"},
+        {"beyond the extended range", "1.2e4932"},
+        {"huge exponent", "1e" + std::string(kMegabyte, '9')},
+        {"megabyte of digits overflows", std::string(kMegabyte, '7')},
+        {"megabyte of minus signs", std::string(kMegabyte, '-')},
+        {"megabyte of exponent marks", std::string(kMegabyte, 'e')},
+        {"null byte inside", std::string("1\0" "2", 3)},
+        {"high byte", "\xff"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Extended value = -1;
+        EXPECT_FALSE(ParseFloatText(row.text, value));
+        EXPECT_EQ(value, 0);
+    }
+}
+
+TEST_F(NumberText, ParseFloatTextSurvivesEveryByte)
+{
+    std::string bytes(kMegabyte, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 131 % 256);
+    Extended value = -1;
+    EXPECT_FALSE(ParseFloatText(bytes, value));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(TextToInt64OrZero(bytes), 0);
+}
+
+TEST_F(NumberText, SwappedSeparatorsWhenParsing)
+{
+    SetThousandSeparator('.');
+    SetDecimalSeparator(',');
+    EXPECT_EQ(TextToFloatOrZero("(1.234,5)"), -1234.5L);
+    EXPECT_EQ(TextToFloatOrZero("1,234.5"), 1.2345L) << "the point is now a thousands separator";
+    EXPECT_EQ(TextToFloatOrZero("12,"), 12);
+    EXPECT_EQ(TextToInt64OrZero("1.234.567"), 1234567);
+
+    SetThousandSeparator(' ');
+    EXPECT_EQ(TextToFloatOrZero("1 234 567,5"), 1234567.5L) << "a blank separator is removed";
+}
+
+TEST_F(NumberText, FloatTextWithFallbacks)
+{
+    EXPECT_EQ(TextToFloatOrZero("abc"), 0);
+    EXPECT_EQ(TextToFloatOrZero("2.5"), 2.5L);
+    EXPECT_EQ(TextToFloatDef("", 7), 7);
+    EXPECT_EQ(TextToFloatDef("-3", 7), -3);
+
+    struct Row {
+        const char* name;
+        const char* text;
+        Extended expected;
+    };
+    const Row rows[] = {
+        {"upper limit accepted", "1.7E308", 1.7E308L},
+        {"lower limit accepted", "-1.7E308", -1.7E308L},
+        {"above the limit", "1.7000001E308", 9},
+        {"below the limit", "-1.8E308", 9},
+        {"beyond double but inside extended", "1E400", 9},
+        {"unreadable", "abc", 9},
+        {"ordinary", "5", 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TextToFloatRangeDef(row.text, 9), row.expected);
+    }
+}
+
+TEST_F(NumberText, IntegerReaders)
+{
+    constexpr auto kMin64 = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kMax64 = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin32 = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax32 = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kDefault = -1;
+    struct Row {
+        const char* name;
+        const char* text;
+        std::int64_t asInt64;
+        std::int32_t clamped;
+        std::int32_t orDefault;
+    };
+    const Row rows[] = {
+        {"digits then letters", "12abc", 12, 12, kDefault},
+        {"beyond 32 bits", "99999999999", 99999999999, kMax32, kDefault},
+        {"beyond 32 bits negative", "-99999999999", -99999999999, kMin32, kDefault},
+        {"0x prefix", "0x1F", 31, 31, 31},
+        {"0X prefix", "0X1f", 31, 31, 31},
+        {"dollar prefix", "$1f", 31, 31, 31},
+        {"bare x prefix", "x1F", 31, 31, 31},
+        {"negative hexadecimal", "-$10", -16, -16, -16},
+        {"thousands separators", "1,234", 1234, 1234, 1234},
+        {"blanks and plus", "  +42  ", 42, 42, 42},
+        {"32-bit limits", "2147483647", kMax32, kMax32, kMax32},
+        {"32-bit minimum", "-2147483648", kMin32, kMin32, kMin32},
+        {"just above 32 bits", "2147483648", 2147483648, kMax32, kDefault},
+        {"64-bit maximum", "9223372036854775807", kMax64, kMax32, kDefault},
+        {"64-bit minimum", "-9223372036854775808", kMin64, kMin32, kDefault},
+        {"above 64 bits is held at the maximum", "9223372036854775809", kMax64, kMax32,
+         kDefault},
+        {"below 64 bits is held at the minimum", "-9223372036854775809", kMin64, kMin32,
+         kDefault},
+        {"reading stops past the limit", "99999999999999999999", 999999999999999999, kMax32,
+         kDefault},
+        {"hexadecimal reading stops past the limit", "$FFFFFFFFFFFFFFFF", 0x0FFFFFFFFFFFFFFF,
+         kMax32, kDefault},
+        {"largest hexadecimal", "$7FFFFFFFFFFFFFFF", kMax64, kMax32, kDefault},
+        {"decimal fraction stops reading", "1.5", 1, 1, kDefault},
+        {"inner blank stops reading", "12 34", 12, 12, kDefault},
+        {"empty", "", 0, 0, kDefault},
+        {"lone sign", "-", 0, 0, kDefault},
+        {"prefix without digits", "0x", 0, 0, kDefault},
+        {"zero", "0", 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TextToInt64OrZero(row.text), row.asInt64);
+        EXPECT_EQ(TextToIntClamped(row.text), row.clamped);
+        EXPECT_EQ(TextToIntDef(row.text, kDefault), row.orDefault);
+    }
+}
+
+TEST_F(NumberText, IntegerReadersOnHugeText)
+{
+    const std::string ones(kMegabyte, '1');
+    EXPECT_EQ(TextToInt64OrZero(ones), 1111111111111111111);
+    EXPECT_EQ(TextToIntDef(ones, 5), 5);
+    EXPECT_EQ(TextToIntDef(std::string(kMegabyte, ','), 5), 5);
+    EXPECT_EQ(TextToInt64OrZero(std::string(kMegabyte, ' ') + "42"), 42);
+}
+
+// Grouping (lakh here) and the exponent form must not change what is read back.
+TEST_F(NumberText, GroupedTextReadsBackAsTheFixedText)
+{
+    const Extended values[] = {1234567.891L, -0.000125L, 1.5E20L, 1.0L / 3, -98765.4321L};
+    for (const Extended value : values) {
+        for (const int decimals : {0, 2, 8, 18}) {
+            const std::string grouped = FloatToGroupedText(value, decimals, true);
+            SCOPED_TRACE(grouped);
+            EXPECT_EQ(TextToFloatOrZero(grouped), TextToFloatOrZero(FloatToFixedText(value, decimals)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pelbrook
