@@ -1,0 +1,77 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "cli/CliOptions.h"
+
+#include "cli/CliErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace pelbrook {
+namespace {
+
+using Mode = CliOptions::Mode;
+
+CliOptions Parse(std::initializer_list<std::string_view> args, bool terminal = true)
+{
+    const std::vector<std::string_view> list(args);
+    return parseCommandLine(list, terminal);
+}
+
+TEST(CliOptions, ValueAndUnitsWithOutputOptions)
+{
+    const CliOptions o = Parse({"--decimals", "4", "--group", "-c", "Distance", "--us", "3", "ft", "m"});
+    EXPECT_EQ(o.mode, Mode::Convert);
+    EXPECT_EQ(o.operands, (std::vector<std::string>{"3", "ft", "m"}));
+    EXPECT_EQ(o.format.decimals, 4);
+    EXPECT_TRUE(o.format.group);
+    EXPECT_EQ(o.category, "Distance");
+    EXPECT_TRUE(o.usNames);
+}
+
+TEST(CliOptions, NegativeValuesAreOperandsNotOptions)
+{
+    EXPECT_EQ(Parse({"-40", "degC", "degF"}).operands.front(), "-40");
+    EXPECT_EQ(Parse({"-.5", "m", "ft"}).operands.front(), "-.5");
+    EXPECT_EQ(Parse({"--", "-x", "m", "ft"}).operands.front(), "-x");
+}
+
+TEST(CliOptions, InlineValuesAndOptionalListCategory)
+{
+    EXPECT_EQ(Parse({"--decimals=0", "1", "m", "ft"}).format.decimals, 0);
+    EXPECT_EQ(Parse({"--category=Fuel Cons.", "1", "KPL", "MPG (US)"}).category, "Fuel Cons.");
+    EXPECT_EQ(Parse({"--list"}).mode, Mode::List);
+    EXPECT_EQ(Parse({"--list"}).listCategory, "");
+    EXPECT_EQ(Parse({"--list", "Mass"}).listCategory, "Mass");
+    EXPECT_EQ(Parse({"--us", "--list", "--exact"}).listCategory, "");
+}
+
+TEST(CliOptions, BatchFromDashOrFromAPipe)
+{
+    EXPECT_EQ(Parse({"-"}).mode, Mode::Batch);
+    EXPECT_EQ(Parse({"--exact"}, false).mode, Mode::Batch);
+    EXPECT_THROW(Parse({"--exact"}, true), UsageError);
+    EXPECT_EQ(Parse({"--help", "junk"}).mode, Mode::Help);
+    EXPECT_EQ(Parse({"--version"}).mode, Mode::Version);
+}
+
+TEST(CliOptions, UsageErrors)
+{
+    const std::initializer_list<std::string_view> bad[] = {
+        {"1", "m"},                      // too few operands
+        {"1", "m", "ft", "in"},          // too many
+        {"--decimals", "19", "1", "m", "ft"},
+        {"--decimals", "-1", "1", "m", "ft"},
+        {"--decimals", "2x", "1", "m", "ft"},
+        {"--decimals"},                  // value missing
+        {"--frobnicate", "1", "m", "ft"},
+        {"--exact", "--decimals", "2", "1", "m", "ft"},
+        {"--list", "Mass", "extra"},
+    };
+    for (const auto& args : bad)
+        EXPECT_THROW(Parse(args), UsageError) << *args.begin();
+}
+
+}  // namespace
+}  // namespace pelbrook

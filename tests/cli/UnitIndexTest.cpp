@@ -1,0 +1,118 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "cli/UnitIndex.h"
+
+#include "cli/CliErrors.h"
+#include "conversion/QelkitConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pelbrook {
+namespace {
+
+std::string EnumeratorOf(const UnitRef& unit)
+{
+    return unit.category->units[static_cast<std::size_t>(unit.code)].enumerator;
+}
+
+std::string UsageMessage(const UnitIndex& index, const char* text, const char* category)
+{
+    try {
+        index.resolve(text, category ? &index.category(category) : nullptr);
+    } catch (const UsageError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+class UnitMatching : public ::testing::Test {
+protected:
+    void TearDown() override { LoadLibraryDefaultNames(); }
+    const UnitIndex m_index{false};
+};
+
+struct MatchCase {
+    const char* name;
+    const char* text;
+    const char* category;  // nullptr: every category
+    const char* enumerator;
+};
+
+const MatchCase kMatches[] = {
+    {"international name", "Feet", nullptr, "edtFeet"},
+    {"name in any case", "mETRES", nullptr, "edtMetres"},
+    {"US name", "Kilometers", nullptr, "edtKilometres"},
+    {"US name with both words respelled", "kilometers per liter", nullptr, "eftKilometresPerLitre"},
+    {"enumerator", "edtFeet", nullptr, "edtFeet"},
+    {"enumerator in any case", "EVTGALLONSUS", nullptr, "evtGallonsUS"},
+    {"name with non-ASCII letters", "Réaumur", nullptr, "ettReaumur"},
+    {"symbol", "ft", nullptr, "edtFeet"},
+    {"symbol with a degree sign", "°C", nullptr, "ettCelsius"},
+    {"lower-case symbol mW is milliwatts", "mW", nullptr, "eptMilliwatts"},
+    {"upper-case symbol MW is megawatts", "MW", nullptr, "eptMegawatts"},
+    {"shared name narrowed by a tab caption", "Points", "Distance", "edtPoints"},
+    {"shared name narrowed by a category name", "Points", "mass", "emtPoints"},
+    {"shared name narrowed by an enumerator", "Newton Metres", "eucTorque", "ettNewtonMetres"},
+    {"tab caption with a full stop", "MPG (US)", "fuel cons.", "eftMPGUS"},
+};
+
+TEST_F(UnitMatching, FindsUnitsByNameEnumeratorAndSymbol)
+{
+    for (const MatchCase& c : kMatches) {
+        SCOPED_TRACE(c.name);
+        const CategoryInfo* only = c.category ? &m_index.category(c.category) : nullptr;
+        EXPECT_EQ(EnumeratorOf(m_index.resolve(c.text, only)), c.enumerator);
+    }
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* text;
+    const char* category;
+    const char* message;
+};
+
+const ErrorCase kErrors[] = {
+    {"unknown unit", "furlongz", nullptr, "unknown unit 'furlongz'"},
+    {"unit outside the category", "Feet", "Mass", "unknown unit 'Feet' in category Mass"},
+    {"symbols keep their case", "FT", nullptr, "unknown unit 'FT'"},
+    {"name in three categories",
+     "points", nullptr,
+     "ambiguous unit 'points', it may mean: Points [Distance (Length)], Points [Mass], Points [Angles]; "
+     "name a category with --category"},
+    {"symbol for two units of one category", "gal", nullptr,
+     "ambiguous unit 'gal', it may mean: Gallons (UK) [Volume], Gallons (US) [Volume]"},
+    {"still two units inside the category", "fl oz", "Volume",
+     "ambiguous unit 'fl oz', it may mean: Fluid Ounces (UK) [Volume], Fluid Ounces (US) [Volume]"},
+};
+
+TEST_F(UnitMatching, UnknownAndAmbiguousUnitsAreUsageErrorsListingTheCandidates)
+{
+    for (const ErrorCase& c : kErrors) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UsageMessage(m_index, c.text, c.category), c.message);
+    }
+}
+
+TEST_F(UnitMatching, CategoriesByCaptionNameOrEnumerator)
+{
+    EXPECT_EQ(m_index.category("Fuel Cons.").category, TQelUnitCategory::eucFuelConsumption);
+    EXPECT_EQ(m_index.category("DISTANCE (LENGTH)").category, TQelUnitCategory::eucDistance);
+    EXPECT_EQ(m_index.category("eucDistance").category, TQelUnitCategory::eucDistance);
+    EXPECT_EQ(m_index.category("Lum. Intensity").category, TQelUnitCategory::eucLuminousIntensity);
+    EXPECT_THROW(m_index.category("Luminance"), UsageError);  // a category without units
+    EXPECT_THROW(m_index.category("Length"), UsageError);
+}
+
+TEST_F(UnitMatching, DisplayNamesFollowTheChosenSet)
+{
+    const UnitRef metres = m_index.resolve("m");
+    EXPECT_EQ(UnitName(metres), "Metres");
+    const UnitIndex us(true);
+    EXPECT_EQ(UnitName(us.resolve("m")), "Meters");
+    EXPECT_EQ(EnumeratorOf(us.resolve("Metres")), "edtMetres");  // both sets still match
+}
+
+}  // namespace
+}  // namespace pelbrook
