@@ -15,6 +15,9 @@ namespace pelbrook {
 enum class TQelAngleMode : std::uint8_t { eamDegrees, eamRadians, eamGrads };
 
 class IQelCalcEngine;
+struct CalcFunction;
+struct CalcStyle;
+struct CalcVariant;
 
 // An engine event; the engine passes itself as the sender.
 using TQelCalcEvent = std::function<void(IQelCalcEngine& sender)>;
@@ -211,8 +214,8 @@ public:
     void Clear() override;
 
     void MemoryClear() override;
-    void MemoryAdd() override { addToMemory(1, "M+"); }
-    void MemorySubtract() override { addToMemory(-1, "M-"); }
+    void MemoryAdd() override;
+    void MemorySubtract() override;
     void MemoryRecall() override;
     void SetMemory(Extended value) override;
     std::string MemoryText() const override { return FormatValue(m_memory); }
@@ -271,41 +274,43 @@ public:
     std::string FormatValue(Extended value) const;
 
 private:
-    struct FunctionRow;
-
     void notify(const TQelCalcEvent& event);
     void setDisplay(std::string_view text);
     void showTop();
-    void showResult(Extended value);
+    void pushResult(Extended value);
     void pushConstant(Extended value);
     void pushEntry();
     void appendChar(char ch);
     void setModifier(bool& flag, bool on);
     void clearModifiers();
+    int modifierVariant() const;
     void addTapeLine(std::string_view text, bool operatorLine);
     void addTapeValue(Extended value) { addTapeLine(FormatValue(value), false); }
     void addMemoryLine();
     void errorPath(std::string_view message);
     template <class Step> void guarded(Step step);
 
+    bool usesExponentForm(Extended value) const;
+    std::string fixedText(Extended value) const;
+
     void binaryOperator(char op);
     bool keepOperator(char incoming, char stacked) const;
     void applyTop();
     void applyCode(char code);
-    void applyBinary(char code, Extended (*operation)(Extended, Extended));
+    void applyFunctionCode(const CalcFunction& function, int variant);
+    void applyStackedPercent();
     void immediatePercent();
     void changeEntrySign();
     void changeExponentSign(std::size_t exponentAt);
 
-    void functionKey(const FunctionRow& row);
-    void prefixFunction(const FunctionRow& row);
-    void postfixFunction(std::string_view name, bool nameBeforeResult, bool computesWithoutArgument,
+    void functionKey(const CalcFunction& function);
+    void prefixFunction(const CalcFunction& function);
+    void postfixFunction(std::string_view name, const CalcStyle& style,
                          const std::function<Extended(Extended)>& routine);
     Extended takeArgument();
-    Extended compute(const FunctionRow& row, bool inverse, bool hyperbolic, Extended x) const;
-    int modifierVariant() const;
+    Extended compute(const CalcVariant& variant, Extended x) const;
 
-    void addToMemory(int direction, std::string_view tapeText);
+    void addToMemory(Extended (*operation)(Extended, Extended), std::string_view tapeText);
 
     std::string m_entry;
     std::string m_display;
