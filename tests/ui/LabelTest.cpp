@@ -1,0 +1,328 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "ui/QelkitColor.h"
+#include "ui/QelkitLabel.h"
+
+#include "tests/ui/OffscreenApp.h"
+
+#include <QEnterEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace pelbrook {
+namespace {
+
+using Type = TQelLabelAttachType;
+using AlignH = TQelLabelAttachAlignH;
+using AlignV = TQelLabelAttachAlignV;
+
+TEST(LabelPlacement, EachSideAndAlignment)
+{
+    const QRect control(100, 50, 80, 21);  // left 100, top 50, 80 wide, 21 high
+    const QSize label(30, 10);
+    const struct {
+        const char* name;
+        TQelLabelAttachment attachment;
+        QPoint expected;
+    } cases[] = {
+        {"left, top-aligned", {Type::elaLeft, AlignH::elhLeft, AlignV::elvTop, 2, 2}, {68, 52}},
+        {"left, centred: (21-10)/2 = 5", {Type::elaLeft, AlignH::elhLeft, AlignV::elvCenter, 2, 0}, {68, 55}},
+        {"left, bottom-aligned", {Type::elaLeft, AlignH::elhLeft, AlignV::elvBottom, 2, 1}, {68, 62}},
+        {"right", {Type::elaRight, AlignH::elhLeft, AlignV::elvTop, 4, 0}, {184, 50}},
+        {"above, left-aligned", {Type::elaTop, AlignH::elhLeft, AlignV::elvTop, 2, 2}, {102, 38}},
+        {"above, centred", {Type::elaTop, AlignH::elhCenter, AlignV::elvTop, 0, 2}, {125, 38}},
+        {"above, right-aligned", {Type::elaTop, AlignH::elhRight, AlignV::elvTop, -3, 2}, {147, 38}},
+        {"below", {Type::elaBottom, AlignH::elhLeft, AlignV::elvTop, 0, 5}, {100, 76}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(attachedLabelPosition(control, label, c.attachment), c.expected) << c.name;
+}
+
+TEST(LabelPlacement, CentringRoundsTowardZero)
+{
+    // A label 5 pixels wider than its control: (20 - 25) / 2 is -2, not -3.
+    const TQelLabelAttachment above{Type::elaTop, AlignH::elhCenter, AlignV::elvTop, 0, 0};
+    EXPECT_EQ(attachedLabelPosition(QRect(10, 40, 20, 20), QSize(25, 8), above), QPoint(8, 32));
+}
+
+// A shown window holding a field with a label attached to it, and a second field.
+class AttachedLabel : public ::testing::Test {
+protected:
+    AttachedLabel()
+    {
+        offscreenApp();
+        window.resize(400, 300);
+        field->setGeometry(150, 100, 120, 24);
+        other->setGeometry(150, 200, 120, 24);
+        label->SetAttachToControl(field);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Where the placement rules put the label next to the field as it is now.
+    QPoint expectedPosition() const
+    {
+        TQelLabelAttachment attachment{label->AttachType(), label->AttachAlignH(), label->AttachAlignV(),
+                                       label->AttachMarginH(), label->AttachMarginV()};
+        return attachedLabelPosition(field->geometry(), label->size(), attachment);
+    }
+
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    TQelkitLabel* label = new TQelkitLabel(QStringLiteral("&From"), &window);
+};
+
+TEST_F(AttachedLabel, SitsLeftOfTheFieldWhenAttached)
+{
+    EXPECT_EQ(label->pos(), QPoint(150 - label->width() - 2, 102));
+    EXPECT_EQ(label->Right(), 148);
+}
+
+TEST_F(AttachedLabel, CentredAboveStaysCentredWhenTheFieldIsResized)
+{
+    label->SetAttachType(Type::elaTop);
+    label->SetAttachAlignH(AlignH::elhCenter);
+    field->resize(260, 24);
+    EXPECT_EQ(label->x(), 150 + (260 - label->width()) / 2);
+    EXPECT_EQ(label->Bottom(), 100 - 2);
+}
+
+TEST_F(AttachedLabel, FollowsTheFieldAtOnceWhenItMoves)
+{
+    field->move(30, 240);
+    EXPECT_EQ(label->pos(), expectedPosition());
+    field->setGeometry(200, 20, 50, 40);
+    EXPECT_EQ(label->pos(), expectedPosition());
+}
+
+TEST_F(AttachedLabel, AlignmentResetsItsMargin)
+{
+    label->SetAttachMarginH(9);
+    label->SetAttachMarginV(7);
+    label->SetAttachAlignH(AlignH::elhRight);
+    EXPECT_EQ(label->AttachMarginH(), 0);
+    EXPECT_EQ(label->AttachMarginV(), 7);
+    label->SetAttachAlignV(AlignV::elvBottom);
+    EXPECT_EQ(label->AttachMarginV(), 0);
+    EXPECT_EQ(label->pos(), QPoint(150 - label->width() - 0, 100 + 24 - label->height()));
+}
+
+TEST_F(AttachedLabel, MarginWritesMoveTheLabel)
+{
+    label->SetAttachMarginH(10);
+    EXPECT_EQ(label->x(), 150 - label->width() - 10);
+    label->SetAttachType(Type::elaBottom);
+    label->SetAttachMarginV(6);
+    EXPECT_EQ(label->pos(), QPoint(160, 130));
+}
+
+TEST_F(AttachedLabel, MovingOrResizingTheLabelItselfSnapsItBack)
+{
+    const QPoint placed = label->pos();
+    label->move(5, 5);
+    EXPECT_EQ(label->pos(), placed);
+    label->SetRight(400);
+    EXPECT_EQ(label->pos(), placed);
+    label->SetCaption(QStringLiteral("A much longer caption"));
+    EXPECT_EQ(label->Right(), 148) << "a wider label still ends two pixels left of the field";
+}
+
+TEST_F(AttachedLabel, DetachesWhenTheFieldIsFreed)
+{
+    delete field;
+    field = nullptr;
+    EXPECT_EQ(label->AttachToControl(), nullptr);
+    const QPoint placed = label->pos();
+    label->Reposition();
+    EXPECT_EQ(label->pos(), placed);
+}
+
+TEST_F(AttachedLabel, FreedLabelStopsWatching)
+{
+    delete label;
+    label = nullptr;
+    field->move(10, 10);  // must not reach the freed label
+    EXPECT_EQ(field->pos(), QPoint(10, 10));
+}
+
+TEST_F(AttachedLabel, ReattachingFollowsOnlyTheNewField)
+{
+    label->SetAttachToControl(other);
+    const QPoint placed = label->pos();
+    EXPECT_EQ(placed, QPoint(150 - label->width() - 2, 202));
+    field->move(0, 0);
+    EXPECT_EQ(label->pos(), placed);
+}
+
+TEST_F(AttachedLabel, AcceleratorFocusesTheAttachedField)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    QTest::keyClick(other, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(field->hasFocus());
+}
+
+TEST(LabelSize, EmptyCaptionMeasuresOneBlank)
+{
+    offscreenApp();
+    const TQelkitLabel blank(QStringLiteral(" "));
+    const TQelkitLabel empty;
+    const TQelkitLabel lonelyMark(QStringLiteral("&"));
+    EXPECT_GT(blank.width(), 0);
+    EXPECT_EQ(empty.size(), blank.size());
+    EXPECT_EQ(lonelyMark.size(), blank.size());
+    EXPECT_GT(TQelkitLabel(QStringLiteral("Decimals")).width(), blank.width());
+}
+
+// Hot tracking, driven by enter and leave events.
+class HotLabel : public ::testing::Test {
+protected:
+    HotLabel()
+    {
+        offscreenApp();
+        label.setFontColor(Qt::darkGreen);
+        label.OnMouseEnter = [this](QObject* sender) {
+            EXPECT_EQ(sender, &label);
+            ++enters;
+        };
+        label.OnMouseExit = [this](QObject*) { ++exits; };
+    }
+
+    void enter()
+    {
+        QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(&label, &event);
+    }
+    void leave()
+    {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(&label, &event);
+    }
+
+    TQelkitLabel label{QStringLiteral("Hover")};
+    int enters = 0;
+    int exits = 0;
+};
+
+TEST_F(HotLabel, TakesTheHotColourAndUnderlineThenGivesThemBack)
+{
+    label.SetHotTrack(true);
+    label.SetHotColor(clRed);
+    enter();
+    EXPECT_EQ(label.fontColor(), QColor(Qt::red));
+    EXPECT_TRUE(label.font().underline());
+    leave();
+    EXPECT_EQ(label.fontColor(), QColor(Qt::darkGreen));
+    EXPECT_FALSE(label.font().underline());
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(HotLabel, WithoutHotUnderlineTheUnderlineGoes)
+{
+    QFont underlined = label.font();
+    underlined.setUnderline(true);
+    label.setFont(underlined);
+    label.SetHotTrack(true);
+    label.SetHotUnderline(false);
+    enter();
+    EXPECT_FALSE(label.font().underline());
+    EXPECT_EQ(label.fontColor(), toQColor(clHighlight, label.palette()));
+    leave();
+    EXPECT_TRUE(label.font().underline());
+}
+
+TEST_F(HotLabel, EventsFireWithoutHotTracking)
+{
+    enter();
+    EXPECT_EQ(label.fontColor(), QColor(Qt::darkGreen));
+    leave();
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(HotLabel, SwitchingHotTrackOffWhileHotStillRestores)
+{
+    label.SetHotTrack(true);
+    enter();
+    label.SetHotTrack(false);
+    leave();
+    EXPECT_EQ(label.fontColor(), QColor(Qt::darkGreen));
+}
+
+// Paints a large caption in plain colours and finds where each colour landed.
+class LabelDrawing : public ::testing::Test {
+protected:
+    LabelDrawing()
+    {
+        offscreenApp();
+        QPalette colours = label.palette();
+        colours.setColor(QPalette::Window, Qt::white);
+        colours.setColor(QPalette::Dark, Qt::red);           // button shadow
+        colours.setColor(QPalette::Light, Qt::green);        // button highlight
+        colours.setColor(QPalette::WindowText, Qt::blue);    // font colour
+        colours.setColor(QPalette::Disabled, QPalette::Text, Qt::magenta);  // grey text
+        label.setPalette(colours);
+        label.setAutoFillBackground(true);
+        QFont big = label.font();
+        big.setPixelSize(40);
+        big.setBold(true);
+        big.setStyleStrategy(QFont::NoAntialias);
+        label.setFont(big);
+    }
+
+    // The bounding box of the pixels in exactly that colour; empty when there are none.
+    QRect boxOf(const QColor& colour)
+    {
+        const QImage image = label.grab().toImage();
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    box = box.united(QRect(x, y, 1, 1));
+        return box;
+    }
+
+    TQelkitLabel label{QStringLiteral("W")};
+};
+
+TEST_F(LabelDrawing, NormalTextHasNoEchoes)
+{
+    EXPECT_FALSE(boxOf(Qt::blue).isEmpty());
+    EXPECT_TRUE(boxOf(Qt::red).isEmpty());
+    EXPECT_TRUE(boxOf(Qt::green).isEmpty());
+}
+
+TEST_F(LabelDrawing, RaisedTextHasItsShadowBelowRight)
+{
+    label.SetLabelStyle(TQelLabelStyle::elsRaised);
+    const QRect shadow = boxOf(Qt::red);
+    const QRect light = boxOf(Qt::green);
+    ASSERT_FALSE(shadow.isEmpty());
+    ASSERT_FALSE(light.isEmpty());
+    EXPECT_GT(shadow.right(), light.right());
+    EXPECT_GT(shadow.bottom(), light.bottom());
+}
+
+TEST_F(LabelDrawing, SunkenTextHasItsShadowAboveLeft)
+{
+    label.SetLabelStyle(TQelLabelStyle::elsSunken);
+    EXPECT_LT(boxOf(Qt::red).left(), boxOf(Qt::green).left());
+}
+
+TEST_F(LabelDrawing, DisabledTextIsGrey)
+{
+    label.setEnabled(false);
+    EXPECT_TRUE(boxOf(Qt::blue).isEmpty());
+    EXPECT_FALSE(boxOf(Qt::magenta).isEmpty());
+}
+
+}  // namespace
+}  // namespace pelbrook

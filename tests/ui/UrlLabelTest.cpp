@@ -1,0 +1,132 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "ui/QelkitColor.h"
+#include "ui/QelkitUrlLabel.h"
+
+#include "tests/ui/OffscreenApp.h"
+
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace pelbrook {
+namespace {
+
+using U = TQelUrlType;
+
+TEST(LinkCompletion, EveryKindOfLink)
+{
+    const struct {
+        const char* name;
+        const char* url;
+        U type;
+        const char* prefix;
+        const char* expected;
+    } cases[] = {
+        {"web address gets http", "www.example.com", U::urlHTTP, "", "http://www.example.com"},
+        {"upper-case scheme kept", "HTTP://www.example.com", U::urlHTTP, "", "HTTP://www.example.com"},
+        {"other scheme is not recognised", "https://x.org", U::urlHTTP, "", "http://https://x.org"},
+        {"mail", "someone@example.com", U::urlMailTo, "", "mailto:someone@example.com"},
+        {"mail already complete", "MailTo:someone@example.com", U::urlMailTo, "", "MailTo:someone@example.com"},
+        {"ftp", "ftp.example.com", U::urlFTP, "", "ftp://ftp.example.com"},
+        {"https", "example.com", U::urlHTTPS, "", "https://example.com"},
+        {"news", "comp.lang", U::urlNews, "", "news:comp.lang"},
+        {"nntp", "news.example.com", U::urlNNTP, "", "nntp://news.example.com"},
+        {"telnet", "host", U::urlTelnet, "", "telnet://host"},
+        {"gopher", "host", U::urlGopher, "", "gopher://host"},
+        {"wais", "host", U::urlWAIS, "", "wais://host"},
+        {"file", "/tmp/readme.txt", U::urlFile, "", "file:///tmp/readme.txt"},
+        {"prospero", "host", U::urlProspero, "", "prospero://host"},
+        {"skype with slashes and query", "skype://someone?chat", U::urlSkypeCall, "", "skype:someone?call"},
+        {"skype with blanks", "  SKYPE:someone ?add ", U::urlSkypeCall, "", "SKYPE:someone?call"},
+        {"bare skype name", "someone", U::urlSkypeCall, "", "skype:someone?call"},
+        {"callto with slashes", "CallTo://someone ", U::urlCallTo, "", "callto:someone"},
+        {"callto kept", "callto:someone", U::urlCallTo, "", "callto:someone"},
+        {"custom unchanged", "whatever:thing", U::urlCustom, "", "whatever:thing"},
+        {"custom prefix in its own case", "item", U::urlCustomPrefix, "Mine:", "Mine:item"},
+        {"custom prefix already there", "MINE:item", U::urlCustomPrefix, "Mine:", "MINE:item"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompleteLink(QString::fromUtf8(c.url), c.type, QString::fromUtf8(c.prefix)).toStdString(),
+                  c.expected)
+            << c.name;
+}
+
+// Stands in for the shell: catches the links that would be opened.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class UrlLabel : public ::testing::Test {
+protected:
+    UrlLabel()
+    {
+        offscreenApp();
+        for (const char* scheme : {"http", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+        label.SetURL(QStringLiteral("www.example.com"));
+        label.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&label));
+    }
+    ~UrlLabel() override
+    {
+        for (const char* scheme : {"http", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    LinkCatcher catcher;
+    TQelUrlLabel label;
+};
+
+TEST_F(UrlLabel, LooksLikeALink)
+{
+    EXPECT_EQ(label.fontColor(), toQColor(clHighlight, label.palette()));
+    EXPECT_TRUE(label.font().underline());
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(UrlLabel, OpensTheCompletedLink)
+{
+    label.SetURLType(U::urlMailTo);
+    label.SetURL(QStringLiteral("someone@example.com"));
+    EXPECT_TRUE(label.OpenLink());
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.front(), QUrl(QStringLiteral("mailto:someone@example.com")));
+}
+
+TEST_F(UrlLabel, EmptyLinkOpensNothing)
+{
+    label.SetURL(QString());
+    EXPECT_FALSE(label.OpenLink());
+    EXPECT_TRUE(catcher.opened.isEmpty());
+}
+
+TEST_F(UrlLabel, SingleClickOpens)
+{
+    QTest::mouseClick(&label, Qt::LeftButton);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.front(), QUrl(QStringLiteral("http://www.example.com")));
+    QTest::mouseClick(&label, Qt::RightButton);
+    EXPECT_EQ(catcher.opened.size(), 1) << "only the left button opens";
+}
+
+TEST_F(UrlLabel, DoubleClickOpensWhenSingleClickIsOff)
+{
+    label.SetSingleClick(false);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_TRUE(catcher.opened.isEmpty());
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    EXPECT_EQ(catcher.opened.size(), 1);
+}
+
+}  // namespace
+}  // namespace pelbrook
+
+#include "UrlLabelTest.moc"
