@@ -1,0 +1,333 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "calculator/QelkitExpression.h"
+
+#include "numtext/QelkitConvert.h"
+
+#include <array>
+#include <optional>
+
+namespace pelbrook {
+
+namespace {
+
+struct ExpressionWord {
+    std::string_view word;
+    char code;
+};
+
+// Lower-case words and the key codes they stand for.
+constexpr std::array<ExpressionWord, 45> ExpressionWords = {{
+    {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},
+    {"exp", 'E'},       {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},
+    {"cos", 'C'},       {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
+    {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},    {"arctan", 't'},
+    {"invtan", 't'},    {"cosh", 'D'},      {"hypcos", 'D'},    {"sinh", 'R'},
+    {"hypsin", 'R'},    {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},
+    {"invhypcos", 'd'}, {"hypinvcos", 'd'}, {"arsinh", 'r'},    {"invhypsin", 'r'},
+    {"hypinvsin", 'r'}, {"artanh", 'u'},    {"invhyptan", 'u'}, {"hypinvtan", 'u'},
+    {"abs", 'a'},       {"floor", 'f'},     {"ceil", 'i'},      {"ceiling", 'i'},
+    {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},     {"lngamma", 'A'},
+    {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},
+    {"rnd", 'Z'},
+}};
+
+// The decimal separator becomes this code whatever the separator is.
+constexpr char DecimalPointCode = '.';
+constexpr std::string_view OperatorCharacters = "%()*+-/=@^";
+
+std::optional<char> codeOfWord(std::string_view word)
+{
+    for (const ExpressionWord& entry : ExpressionWords)
+        if (entry.word == word)
+            return entry.code;
+    return std::nullopt;
+}
+
+bool isBlankOrControl(char ch)
+{
+    return static_cast<unsigned char>(ch) <= ' ';
+}
+
+bool isDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+char lowered(char ch)
+{
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+// One pass over the text, left to right. Leading and trailing blanks only end an empty
+// word, so the text needs no trimming first.
+class Translator {
+public:
+    ExpressionTranslation translate(std::string_view text)
+    {
+        if (text.size() > MaxExpressionLength)
+            refuse(ExpressionRefusal::TextTooLong);
+        else
+            takeAll(text);
+        if (!m_result.recognised())
+            m_result.keyCodes.clear();
+        return std::move(m_result);
+    }
+
+private:
+    void takeAll(std::string_view text)
+    {
+        for (const char ch : text) {
+            take(lowered(ch));
+            if (!m_result.recognised())
+                return;
+        }
+        flush();
+    }
+
+    void take(char ch)
+    {
+        if (isBlankOrControl(ch)) {
+            flush();
+        } else if (ch == ThousandSeparator()) {
+            // ignored anywhere: 1,234.5
+        } else if (OperatorCharacters.find(ch) != std::string_view::npos || ch == DecimalSeparator()) {
+            takeOperator(ch);
+        } else if (m_word.empty() && isDigit(ch)) {
+            emit(ch);
+        } else if (m_word == "e" && isDigit(ch)) {
+            emitExponentThen(ch);  // 1e5
+        } else {
+            m_word += ch;  // letters start a word; digits after letters stay in it (lg2)
+        }
+    }
+
+    void takeOperator(char ch)
+    {
+        if (m_word == "e" && (ch == '+' || ch == '-'))
+            emitExponentThen(ch);  // 1e-3
+        else {
+            flush();
+            emit(ch == DecimalSeparator() ? DecimalPointCode : ch);
+        }
+    }
+
+    void emitExponentThen(char ch)
+    {
+        m_word.clear();
+        emit('e');
+        emit(ch);
+    }
+
+    void emit(char code)
+    {
+        m_numberLength = continuesNumber(code) ? m_numberLength + 1 : 0;
+        if (m_numberLength > MaxNumberLength)
+            refuse(ExpressionRefusal::NumberTooLong);
+        m_result.keyCodes += code;
+    }
+
+    // The codes that lengthen the number the engine is being typed: digits, the point, the
+    // exponent key, and signs after an exponent (the engine piles those onto the number).
+    bool continuesNumber(char code) const
+    {
+        if (isDigit(code) || code == DecimalPointCode || code == 'e')
+            return true;
+        const bool afterExponent = m_numberLength > 0 && isExponentOrSign(m_result.keyCodes.back());
+        return (code == '+' || code == '-') && afterExponent;
+    }
+
+    static bool isExponentOrSign(char code) { return code == 'e' || code == '+' || code == '-'; }
+
+    void emitWord(std::string_view word)
+    {
+        if (const std::optional<char> code = codeOfWord(word))
+            emit(*code);
+        else
+            refuse(ExpressionRefusal::UnknownWord, word);
+    }
+
+    // A word outside the table may still be a repairable run: sin3 = sin 3, x3 = * 3,
+    // xpi = * pi. A word never starts with a digit, so neither rest is empty.
+    void flush()
+    {
+        const std::string word = std::move(m_word);
+        m_word.clear();
+        if (word.empty())
+            return;
+        if (const std::optional<char> code = codeOfWord(word)) {
+            emit(*code);
+        } else if (isDigit(word.back())) {
+            emitWord(std::string_view(word).substr(0, word.size() - 1));
+            emit(word.back());
+        } else if (word.front() == 'x') {
+            emit('*');
+            emitWord(std::string_view(word).substr(1));
+        } else {
+            refuse(ExpressionRefusal::UnknownWord, word);
+        }
+    }
+
+    // The first refusal stands; the translation stops after the character that caused it.
+    void refuse(ExpressionRefusal refusal, std::string_view unknownWord = {})
+    {
+        if (!m_result.recognised())
+            return;
+        m_result.refusal = refusal;
+        m_result.unknownWord = unknownWord;
+    }
+
+    std::string m_word;
+    std::size_t m_numberLength = 0;
+    ExpressionTranslation m_result;
+};
+
+using Key = void (IQelCalcEngine::*)();
+using KeySequence = std::array<Key, 3>;  // unused trailing slots are null
+
+struct KeyCodeRow {
+    char code;
+    KeySequence keys;
+};
+
+using E = IQelCalcEngine;
+
+// The keys each non-digit code presses on the engine.
+constexpr std::array<KeyCodeRow, 41> KeyCodeRows = {{
+    {'+', {&E::Add}},
+    {'-', {&E::Subtract}},
+    {'*', {&E::Multiply}},
+    {'/', {&E::Divide}},
+    {'^', {&E::Power}},
+    {'@', {&E::ToggleInverse, &E::Power}},
+    {'%', {&E::Percent}},
+    {'(', {&E::LeftBracket}},
+    {')', {&E::RightBracket}},
+    {'=', {&E::Equals}},
+    {DecimalPointCode, {&E::DecimalPoint}},
+    {'P', {&E::Pi}},
+    {'Q', {&E::SquareRoot}},
+    {'L', {&E::Log}},
+    {'E', {&E::ToggleInverse, &E::Ln}},
+    {'e', {&E::Exponent}},
+    {'N', {&E::Ln}},
+    {'W', {&E::Log2}},
+    {'C', {&E::Cos}},
+    {'S', {&E::Sin}},
+    {'T', {&E::Tan}},
+    {'c', {&E::ToggleInverse, &E::Cos}},
+    {'s', {&E::ToggleInverse, &E::Sin}},
+    {'t', {&E::ToggleInverse, &E::Tan}},
+    {'D', {&E::ToggleHyperbolic, &E::Cos}},
+    {'R', {&E::ToggleHyperbolic, &E::Sin}},
+    {'U', {&E::ToggleHyperbolic, &E::Tan}},
+    {'d', {&E::ToggleInverse, &E::ToggleHyperbolic, &E::Cos}},
+    {'r', {&E::ToggleInverse, &E::ToggleHyperbolic, &E::Sin}},
+    {'u', {&E::ToggleHyperbolic, &E::ToggleInverse, &E::Tan}},
+    {'a', {&E::Abs}},
+    {'f', {&E::Floor}},
+    {'i', {&E::Ceiling}},
+    {'g', {&E::Sign}},
+    {'G', {&E::Gamma}},
+    {'A', {&E::LnGamma}},
+    {'K', {&E::MemoryClear}},
+    {'k', {&E::MemoryRecall}},
+    {'M', {&E::MemoryAdd}},
+    {'m', {&E::MemorySubtract}},
+    {'Z', {&E::RandomValue}},
+}};
+
+// Key sequences indexed by code, so each press is one look-up.
+constexpr std::array<KeySequence, 128> KeysByCode = [] {
+    std::array<KeySequence, 128> table{};
+    for (const KeyCodeRow& row : KeyCodeRows)
+        table[static_cast<unsigned char>(row.code)] = row.keys;
+    return table;
+}();
+
+void press(IQelCalcEngine& engine, char code)
+{
+    if (isDigit(code)) {
+        engine.Digit(code - '0');
+        return;
+    }
+    const auto index = static_cast<unsigned char>(code);
+    if (index >= KeysByCode.size())
+        return;
+    for (const Key key : KeysByCode[index])
+        if (key)
+            (engine.*key)();
+}
+
+// Sets the engine up for an expression and puts its prefix switch, angle mode and
+// memory back at the end of the scope, whatever happened in between.
+class ExpressionSettingsScope {
+public:
+    ExpressionSettingsScope(IQelCalcEngine& engine, TQelAngleMode angleMode)
+        : m_engine(engine)
+        , m_prefixFunctions(engine.PrefixFunctions())
+        , m_angleMode(engine.AngleMode())
+        , m_memory(engine.Memory())
+    {
+        engine.SetMemory(0);
+        engine.SetAngleMode(angleMode);
+        engine.SetPrefixFunctions(true);
+    }
+
+    ~ExpressionSettingsScope()
+    {
+        m_engine.SetPrefixFunctions(m_prefixFunctions);
+        m_engine.SetAngleMode(m_angleMode);
+        m_engine.SetMemory(m_memory);
+    }
+
+    ExpressionSettingsScope(const ExpressionSettingsScope&) = delete;
+    ExpressionSettingsScope& operator=(const ExpressionSettingsScope&) = delete;
+
+private:
+    IQelCalcEngine& m_engine;
+    bool m_prefixFunctions;
+    TQelAngleMode m_angleMode;
+    Extended m_memory;
+};
+
+}  // namespace
+
+ExpressionTranslation translateExpression(std::string_view text)
+{
+    return Translator().translate(text);
+}
+
+Extended replayKeyCodes(IQelCalcEngine& engine, std::string_view keyCodes, TQelAngleMode angleMode)
+{
+    const ExpressionSettingsScope settings(engine, angleMode);
+    engine.AllClear();
+    for (const char code : keyCodes)
+        press(engine, code);
+    engine.Equals();
+    return engine.Value();
+}
+
+ExpressionOutcome evaluateExpressionOutcome(std::string_view text, TQelAngleMode angleMode)
+{
+    ExpressionTranslation translation = translateExpression(text);
+    ExpressionOutcome outcome;
+    if (!translation.recognised()) {
+        outcome.refusal = translation.refusal;
+        outcome.unknownWord = std::move(translation.unknownWord);
+        return outcome;
+    }
+    TQelCalcEngine engine;
+    engine.SetBinaryPercent(false);
+    // The display plays no part in the value; grouping it on every key would only cost time.
+    engine.SetShowThousandsSeparators(false);
+    outcome.value = replayKeyCodes(engine, translation.keyCodes, angleMode);
+    outcome.engineError = engine.LastError();
+    return outcome;
+}
+
+Extended EvaluateExpression(std::string_view text, TQelAngleMode angleMode)
+{
+    return evaluateExpressionOutcome(text, angleMode).value;
+}
+
+}  // namespace pelbrook

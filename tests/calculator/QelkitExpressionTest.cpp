@@ -1,0 +1,243 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "calculator/QelkitExpression.h"
+
+#include "calculator/QelkitMath.h"
+#include "numtext/QelkitConvert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace pelbrook {
+namespace {
+
+// Every test reads with "," for thousands and "." for decimals, whatever the machine says.
+class ExpressionTest : public ::testing::Test {
+private:
+    SeparatorScope m_separators{',', '.'};
+};
+
+struct TranslationCase {
+    const char* name;
+    std::string text;
+    std::string keyCodes;
+    std::string unknownWord;  // empty: every word was recognised
+};
+
+TEST_F(ExpressionTest, TranslatesTextIntoKeyCodes)
+{
+    const std::vector<TranslationCase> cases = {
+        {"operators and digits pass through", "4+1/12", "4+1/12", ""},
+        {"blanks between tokens", "  4 + 1 / 12  ", "4+1/12", ""},
+        {"control characters separate like blanks", "2\t*\n3", "2*3", ""},
+        {"upper case is lowered", "SIN(0)+PI", "S(0)+P", ""},
+        {"digits after letters stay in the word", "lg2(8)", "W(8)", ""},
+        {"a trailing digit splits off", "sin3", "S3", ""},
+        {"x between numbers multiplies", "2x3", "2*3", ""},
+        {"x in front of a word multiplies", "2xpi", "2*P", ""},
+        {"spaced x chain", "2 x 3 x 4", "2*3*4", ""},
+        {"exponent digits", "1e5", "1e5", ""},
+        {"exponent sign", "1e-3", "1e-3", ""},
+        {"upper-case exponent with a sign", "2.5E+2", "2.5e+2", ""},
+        {"root operator", "8@3", "8@3", ""},
+        {"percent, equals and brackets", "(200+10%)=", "(200+10%)=", ""},
+        {"thousands separators are dropped", "1,234.5", "1234.5", ""},
+        {"modifier words", "hypinvtan arcosh invsin", "uds", ""},
+        {"memory and random words", "mc madd msub mr rnd", "KMmkZ", ""},
+        {"exp and e are different keys", "exp e", "Ee", ""},
+        {"empty text", "", "", ""},
+        {"unknown word", "foo(2)", "", "foo"},
+        {"two digits after a word", "sin30", "", "sin3"},
+        {"x chain without blanks", "2x3x4", "", "x3x"},
+        {"x in front of an unknown word", "2xfoo", "", "foo"},
+        {"a stray character", "5#", "", "#"},
+        {"a stray character glued to a number", "3!+1", "", "!"},
+        {"a byte above ASCII", "1+\xff", "", "\xff"},
+        {"the first unknown word stops the translation", "foo + bar", "", "foo"},
+    };
+    for (const TranslationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExpressionTranslation translation = translateExpression(c.text);
+        EXPECT_EQ(translation.keyCodes, c.keyCodes);
+        EXPECT_EQ(translation.unknownWord, c.unknownWord);
+        EXPECT_EQ(translation.recognised(), c.unknownWord.empty());
+    }
+}
+
+TEST_F(ExpressionTest, FollowsTheCurrentSeparators)
+{
+    const SeparatorScope continental('.', ',');
+    EXPECT_EQ(translateExpression("1.234,5").keyCodes, "1234.5");
+}
+
+struct ValueCase {
+    const char* name;
+    std::string text;
+    Extended expected;
+};
+
+constexpr Extended FewUlps = 0x1p-60L;
+
+TEST_F(ExpressionTest, EvaluatesOnTheEngine)
+{
+    const std::vector<ValueCase> cases = {
+        {"precedence", "4+1/12", 4 + 1.0L / 12},
+        {"blanks change nothing", "4 + 1 / 12", 4 + 1.0L / 12},
+        {"powers associate to the left", "2^3^2", 64},
+        {"sine in radians", "2*sin(30)+1", -0.9760632481857235799755L},
+        {"function without brackets", "sqrt 16", 4},
+        {"case-insensitive", "SIN(0)+PI", Pi},
+        {"exponent", "1e3+1", 1001},
+        {"negative exponent", "1e-3", 0.001L},
+        {"signed upper-case exponent", "2.5E+2", 250},
+        {"cube root", "8@3", 2},
+        {"x multiplies", "2x3", 6},
+        {"spaced x chain", "2 x 3 x 4", 24},
+        {"x before a constant", "2xpi", 2 * Pi},
+        {"leading sign", "-5+2", -3},
+        {"sign after an operator", "2*-3", -6},
+        {"sign after a bracket", "(-2)", -2},
+        {"number before a bracket is discarded", "2(3)", 3},
+        {"number before a constant is discarded", "2pi", Pi},
+        {"function after its argument gives 0", "30 sin", 0},
+        {"missing brackets are closed", "(2+3", 5},
+        {"surplus brackets are ignored", "2+3))", 5},
+        {"immediate percent", "200+10%", 220},
+        {"percent alone", "50%", 0},
+        {"e to the power", "exp(1)", 2.71828182845904523536L},
+        {"log2", "lg2(8)", 3},
+        {"memory starts at 0", "mr", 0},
+        {"memory add and recall", "5 madd + mr", 10},
+        {"thousands separators", "1,234.5", 1234.5L},
+        {"a lone decimal separator", ".", 0},
+        {"a lone thousands separator", ",", 0},
+        {"empty text", "", 0},
+        {"blanks only", "   ", 0},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Extended actual = EvaluateExpression(c.text, TQelAngleMode::eamRadians);
+        EXPECT_LE(std::fabs(actual - c.expected), FewUlps * std::fabs(c.expected)) << "actual " << actual;
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    std::string text;
+    ExpressionRefusal refusal;
+    std::string unknownWord;
+    std::string engineError;
+};
+
+TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
+{
+    const std::vector<FailureCase> cases = {
+        {"unknown word", "foo(2)", ExpressionRefusal::UnknownWord, "foo", ""},
+        {"word with two digits", "sin30", ExpressionRefusal::UnknownWord, "sin3", ""},
+        {"x chain without blanks", "2x3x4", ExpressionRefusal::UnknownWord, "x3x", ""},
+        {"text beyond any entry field", std::string(MaxExpressionLength + 1, '1'),
+         ExpressionRefusal::TextTooLong, "", ""},
+        {"number beyond any precision", std::string(MaxNumberLength + 1, '1'),
+         ExpressionRefusal::NumberTooLong, "", ""},
+        {"long fraction", "0." + std::string(MaxNumberLength, '3'), ExpressionRefusal::NumberTooLong, "", ""},
+        {"signs piled onto an exponent", "1e" + std::string(MaxNumberLength, '-'),
+         ExpressionRefusal::NumberTooLong, "", ""},
+        {"division by zero", "1/0", ExpressionRefusal::None, "", "Division by Zero"},
+        {"square root of a negative", "sqrt(-4)", ExpressionRefusal::None, "", "Square Root of Negative"},
+        {"missing operand", "2*", ExpressionRefusal::None, "", "Invalid Equation"},
+        {"domain error of a math routine", "lngamma(-0.5)", ExpressionRefusal::None, "",
+         "Invalid floating point operation"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExpressionOutcome outcome = evaluateExpressionOutcome(c.text, TQelAngleMode::eamRadians);
+        EXPECT_EQ(outcome.value, 0);
+        EXPECT_FALSE(outcome.succeeded());
+        EXPECT_EQ(outcome.refusal, c.refusal);
+        EXPECT_EQ(outcome.unknownWord, c.unknownWord);
+        EXPECT_EQ(outcome.engineError, c.engineError);
+    }
+    EXPECT_TRUE(evaluateExpressionOutcome("1+1", TQelAngleMode::eamRadians).succeeded());
+}
+
+TEST_F(ExpressionTest, RandomValueLiesInTheUnitInterval)
+{
+    for (int draw = 0; draw < 20; ++draw) {
+        const Extended value = EvaluateExpression("rnd", TQelAngleMode::eamRadians);
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, 1);
+    }
+}
+
+// An engine with settings of its own, to show the replay hands them back.
+class ReplayTest : public ExpressionTest {
+protected:
+    ReplayTest()
+    {
+        m_engine.SetPrefixFunctions(false);
+        m_engine.SetAngleMode(TQelAngleMode::eamGrads);
+        m_engine.SetMemory(7);
+    }
+
+    void expectSettingsRestored() const
+    {
+        EXPECT_FALSE(m_engine.PrefixFunctions());
+        EXPECT_EQ(m_engine.AngleMode(), TQelAngleMode::eamGrads);
+        EXPECT_EQ(m_engine.Memory(), 7);
+    }
+
+    TQelCalcEngine m_engine;
+};
+
+TEST_F(ReplayTest, UsesTheRequestedAngleModeAndRestoresTheSettings)
+{
+    const Extended sine = replayKeyCodes(m_engine, "S(30)", TQelAngleMode::eamDegrees);
+    EXPECT_LE(std::fabs(sine - 0.5L), FewUlps);
+    expectSettingsRestored();
+}
+
+TEST_F(ReplayTest, StartsWithAnEmptyMemory)
+{
+    EXPECT_EQ(replayKeyCodes(m_engine, "5Mk+k", TQelAngleMode::eamRadians), 10);
+    expectSettingsRestored();
+}
+
+TEST_F(ReplayTest, RestoresTheSettingsAfterAnEngineError)
+{
+    EXPECT_EQ(replayKeyCodes(m_engine, "1/0", TQelAngleMode::eamRadians), 0);
+    EXPECT_EQ(m_engine.LastError(), "Division by Zero");
+    expectSettingsRestored();
+}
+
+// Texts no one types, which must still come back with an answer.
+TEST_F(ExpressionTest, SurvivesHostileInput)
+{
+    std::string sum = "1";
+    while (sum.size() + 2 <= MaxExpressionLength)
+        sum += "+1";
+    EXPECT_EQ(EvaluateExpression(sum, TQelAngleMode::eamRadians), Extended(sum.size() / 2 + 1));
+
+    const std::size_t depth = MaxExpressionLength / 2;
+    const std::string nested = std::string(depth, '(') + "1" + std::string(depth, ')');
+    EXPECT_EQ(EvaluateExpression(nested, TQelAngleMode::eamRadians), 1);
+    const std::string unclosed = std::string(MaxExpressionLength - 1, '(') + "2";
+    EXPECT_EQ(EvaluateExpression(unclosed, TQelAngleMode::eamRadians), 2);
+
+    const std::string longestNumber = "0." + std::string(MaxNumberLength - 3, '0') + "5";
+    EXPECT_EQ(EvaluateExpression(longestNumber, TQelAngleMode::eamRadians), 5E-62L);
+
+    std::string allBytes;
+    for (int byte = 1; byte < 256; ++byte)
+        allBytes += static_cast<char>(byte);
+    EXPECT_FALSE(translateExpression(allBytes).recognised());
+    EXPECT_EQ(EvaluateExpression(std::string("1\0+2", 4), TQelAngleMode::eamRadians), 3)
+        << "a NUL byte is a control character and separates like a blank";
+
+    const std::string oneMebibyte(1 << 20, '(');
+    EXPECT_EQ(translateExpression(oneMebibyte).refusal, ExpressionRefusal::TextTooLong);
+}
+
+}  // namespace
+}  // namespace pelbrook
