@@ -66,7 +66,7 @@ void convertLine(Converter& converter, std::string_view line, std::string& out, 
     status = worse(status, lineStatus);
 }
 
-void listCategories(const UnitIndex&, std::FILE* out)
+void listCategories(std::FILE* out)
 {
     std::size_t total = 0;
     for (const TabCaption& tab : TabCaptions()) {
@@ -96,16 +96,21 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
         return ExitStatus::Converted;
     }
     useLocaleSeparators();
+    const TQelAngleMode angleMode = options.degrees ? TQelAngleMode::eamDegrees : TQelAngleMode::eamRadians;
+    if (options.mode == Mode::Eval) {
+        write(out, formatResult(readValue(options.expression, angleMode), options.format) + "\n");
+        return ExitStatus::Converted;
+    }
     const UnitIndex index(options.usNames);
     if (options.mode == Mode::List) {
         if (options.listCategory.empty())
-            listCategories(index, out);
+            listCategories(out);
         else
             listUnits(index.category(options.listCategory), out);
         return ExitStatus::Converted;
     }
     const CategoryInfo* only = options.category.empty() ? nullptr : &index.category(options.category);
-    Converter converter(index, only, options.format);
+    Converter converter(index, only, options.format, angleMode);
     if (options.mode == Mode::Batch)
         return convertLines(converter, in, out);
     const auto& operands = options.operands;

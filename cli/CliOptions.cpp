@@ -14,10 +14,12 @@ using Mode = CliOptions::Mode;
 constexpr std::string_view kUsage =
     "Usage: pelbrook-convert [options] VALUE FROM TO\n"
     "       pelbrook-convert [options] -          (lines VALUE<TAB>FROM<TAB>TO from standard input)\n"
+    "       pelbrook-convert [options] --eval EXPRESSION\n"
     "       pelbrook-convert --list [CATEGORY]\n"
     "\n"
     "FROM and TO are unit names (either English spelling, any case), enumerators such as\n"
-    "edtFeet, or common symbols such as m, ft, kg, lb, L, degC, kWh.\n"
+    "edtFeet, or common symbols such as m, ft, kg, lb, L, degC, kWh. VALUE may be an\n"
+    "expression such as 4+1/12 or 2*sin(30)+1, evaluated in radians.\n"
     "\n"
     "Options:\n"
     "  -c, --category NAME  look for units in this category only (tab caption, name or euc...)\n"
@@ -26,6 +28,8 @@ constexpr std::string_view kUsage =
     "      --lakh           thousands separators in the lakh pattern\n"
     "      --exact          the shortest text that reads back to the same 80-bit value\n"
     "      --us             US English unit names (meter, liter)\n"
+    "      --eval EXPRESSION print the value of an expression\n"
+    "      --degrees        evaluate expressions in degrees\n"
     "      --list [CATEGORY] the categories with their unit counts, or the units of one\n"
     "      --help, --version\n"
     "\n"
@@ -94,6 +98,7 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
 {
     CliOptions options;
     bool list = false;
+    bool eval = false;
     bool help = false;
     bool version = false;
     bool operandsOnly = false;
@@ -122,7 +127,12 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
             options.format.exact = true;
         else if (name == "--us")
             options.usNames = true;
-        else if (name == "--list") {
+        else if (name == "--degrees")
+            options.degrees = true;
+        else if (name == "--eval") {
+            eval = true;
+            options.expression = reader.valueOf(name, inlineValue, hasInline);
+        } else if (name == "--list") {
             list = true;
             if (hasInline || reader.nextIsOperand())
                 options.listCategory = reader.valueOf(name, inlineValue, hasInline);
@@ -138,8 +148,9 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
     options.mode = help      ? Mode::Help
                    : version ? Mode::Version
                    : list    ? Mode::List
+                   : eval    ? Mode::Eval
                              : operandMode(options, inputIsTerminal);
-    if (list && !options.operands.empty() && !help && !version)
+    if ((list || eval) && !options.operands.empty() && !help && !version)
         throw UsageError("unexpected operand '" + options.operands.front() + "'");
     return options;
 }

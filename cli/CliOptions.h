@@ -13,13 +13,15 @@ namespace pelbrook {
 
 // What one run of the command-line converter is to do.
 struct CliOptions {
-    enum class Mode : std::uint8_t { Convert, Batch, List, Help, Version };
+    enum class Mode : std::uint8_t { Convert, Batch, List, Eval, Help, Version };
 
     Mode mode = Mode::Convert;
     OutputFormat format;
     bool usNames = false;
+    bool degrees = false;  // expressions in degrees rather than radians
     std::string category;     // empty: every category
     std::string listCategory; // empty: the category overview
+    std::string expression;   // of --eval
     std::vector<std::string> operands;  // VALUE FROM TO
 };
 

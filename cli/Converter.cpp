@@ -2,6 +2,7 @@
 #include "cli/Converter.h"
 
 #include "base/MathError.h"
+#include "calculator/QelkitExpression.h"
 #include "cli/CliErrors.h"
 #include "numtext/QelkitConvert.h"
 
@@ -45,16 +46,25 @@ Extended UnitPair::convert(Extended value)
     return m_convertor->ValueOut();
 }
 
-Extended readValue(std::string_view text)
+// Unlike the "From" field, which reads what it cannot evaluate as 0, this says why.
+Extended readValue(std::string_view text, TQelAngleMode angleMode)
 {
     Extended value = 0;
-    if (!ParseFloatText(text, value))
-        throw ValueError("cannot read the value '" + std::string(text) + "'");
-    return value;
+    if (ParseFloatText(text, value))
+        return value;
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        throw ValueError("no value given");
+    const ExpressionOutcome outcome = evaluateExpressionOutcome(text, angleMode);
+    if (!outcome.unknownWord.empty())
+        throw ValueError("unknown word '" + outcome.unknownWord + "'");
+    if (!outcome.engineError.empty())
+        throw ValueError(outcome.engineError);
+    return outcome.value;
 }
 
-Converter::Converter(const UnitIndex& index, const CategoryInfo* only, const OutputFormat& format)
-    : m_index(index), m_only(only), m_format(format)
+Converter::Converter(const UnitIndex& index, const CategoryInfo* only, const OutputFormat& format,
+                     TQelAngleMode angleMode)
+    : m_index(index), m_only(only), m_format(format), m_angleMode(angleMode)
 {
 }
 
@@ -85,7 +95,7 @@ Extended Converter::convert(Extended value, std::string_view from, std::string_v
 std::string Converter::convertText(std::string_view value, std::string_view from, std::string_view to)
 {
     UnitPair& units = pair(unit(from), unit(to));
-    return formatResult(units.convert(readValue(value)), m_format);
+    return formatResult(units.convert(readValue(value, m_angleMode)), m_format);
 }
 
 }  // namespace pelbrook

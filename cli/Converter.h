@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "calculator/QelkitCalcEngine.h"
 #include "cli/ResultText.h"
 #include "cli/UnitIndex.h"
 #include "conversion/QelkitConvertors.h"
@@ -25,14 +26,16 @@ private:
 };
 
 // The value of a VALUE argument: a number as the number-text parser reads it, else an
-// expression. Raises ValueError, naming what could not be read.
-Extended readValue(std::string_view text);
+// expression such as 4+1/12. Raises ValueError with what went wrong: no text, an unknown
+// word or the calculator's own error message.
+Extended readValue(std::string_view text, TQelAngleMode angleMode);
 
 // Resolves units, converts and formats; remembers every unit text and unit pair it has
 // seen, so a batch of lines resolves each only once.
 class Converter {
 public:
-    Converter(const UnitIndex& index, const CategoryInfo* only, const OutputFormat& format);
+    Converter(const UnitIndex& index, const CategoryInfo* only, const OutputFormat& format,
+              TQelAngleMode angleMode = TQelAngleMode::eamRadians);
 
     // Raises UsageError for units that cannot be used, ValueError for an unreadable value
     // and EMathError for a refused conversion.
@@ -50,6 +53,7 @@ private:
     const UnitIndex& m_index;
     const CategoryInfo* m_only;
     OutputFormat m_format;
+    TQelAngleMode m_angleMode;
     std::unordered_map<std::string, UnitRef, TextHash, std::equal_to<>> m_units;
     std::unordered_map<std::uint32_t, std::unique_ptr<UnitPair>> m_pairs;
 };

@@ -60,6 +60,11 @@ const CommandCase kCommands[] = {
     {"decimals and grouping", "--decimals 2 --group 1234.5 km m", "1,234,500.00\n", 0},
     {"lakh grouping", "--lakh --decimals 0 1234567 m m", "12,34,567\n", 0},
     {"negative value", "-- -40 degC degF", "-40\n", 0},
+    {"expression as value", "'4+1/12' ft in", "49\n", 0},
+    {"expression in degrees", "--degrees --eval 'sin(30)'", "0.5\n", 0},
+    {"expression with output options", "--decimals 3 --eval '2^10'", "1024.000\n", 0},
+    {"unknown word", "--eval 'foo(2)'", "", 1},
+    {"calculator error", "--eval 1/0", "", 1},
     {"refused conversion", "-- -300 degC K", "", 1},
     {"unreadable value", "abc m ft", "", 1},
     {"unknown unit", "1 parsnips m", "", 2},
@@ -82,6 +87,8 @@ TEST(CommandLine, OutputsAndStatuses)
 TEST(CommandLine, MessagesNameTheFault)
 {
     EXPECT_EQ(RunProgram("-- -300 degC K").err, "pelbrook-convert: Temperature cannot be below -273.15 C\n");
+    EXPECT_EQ(RunProgram("--eval 'foo(2)'").err, "pelbrook-convert: unknown word 'foo'\n");
+    EXPECT_EQ(RunProgram("--eval 1/0").err, "pelbrook-convert: Division by Zero\n");
     EXPECT_NE(RunProgram("1 Points Points").err.find("Points [Mass]"), std::string::npos);
     EXPECT_NE(RunProgram("1 gal L").err.find("Gallons (UK) [Volume], Gallons (US) [Volume]"),
               std::string::npos);
@@ -111,7 +118,7 @@ TEST(CommandLine, BatchLinesStayAligned)
         "100\tcm\tm";
     const std::string expected =
         "1.609344\n"
-        "error: cannot read the value 'abc'\n"
+        "error: unknown word 'abc'\n"
         "error: ambiguous unit 'gal', it may mean: Gallons (UK) [Volume], Gallons (US) [Volume]\n"
         "error: expected VALUE<TAB>FROM<TAB>TO\n"
         "error: Temperature cannot be below -273.15 C\n"

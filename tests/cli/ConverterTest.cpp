@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace pelbrook {
 namespace {
 
@@ -46,10 +48,43 @@ TEST_F(Converting, TextInTextOut)
 {
     EXPECT_EQ(m_converter.convertText("1,234.5", "m", "mm"), "1234500");
     EXPECT_EQ(m_converter.convertText("(2)", "m", "cm"), "-200");
+    EXPECT_EQ(m_converter.convertText("4+1/12", "ft", "in"), "49");
     EXPECT_THROW(m_converter.convertText("abc", "m", "ft"), ValueError);
     EXPECT_THROW(m_converter.convertText("", "m", "ft"), ValueError);
     EXPECT_THROW(m_converter.convertText("1", "m", "kg"), UsageError);  // across categories
     EXPECT_THROW(m_converter.convertText("abc", "m", "kg"), UsageError);  // units come first
+}
+
+// Numbers as the number-text parser reads them, anything else as an expression.
+TEST(ReadingValues, NumbersAndExpressions)
+{
+    SeparatorScope separators(',', '.');
+    using enum TQelAngleMode;
+    EXPECT_EQ(readValue("1,234.5", eamRadians), 1234.5L);
+    EXPECT_EQ(readValue("7-", eamRadians), -7);  // the parser's trailing minus, not a subtraction
+    EXPECT_EQ(readValue("2*sin(30)+1", eamRadians), 1 + 2 * sinl(30));
+    EXPECT_NEAR(static_cast<double>(readValue("sin(30)", eamDegrees)), 0.5, 1E-15);
+    EXPECT_EQ(readValue("2^3^2", eamRadians), 64);
+}
+
+std::string ValueMessage(std::string_view text)
+{
+    try {
+        readValue(text, TQelAngleMode::eamRadians);
+    } catch (const ValueError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+// Where the "From" field would silently read 0, the command line says why.
+TEST(ReadingValues, WhatCannotBeReadIsNamed)
+{
+    EXPECT_EQ(ValueMessage("foo(2)"), "unknown word 'foo'");
+    EXPECT_EQ(ValueMessage("sin30"), "unknown word 'sin3'");
+    EXPECT_EQ(ValueMessage("1/0"), "Division by Zero");
+    EXPECT_EQ(ValueMessage(""), "no value given");
+    EXPECT_EQ(ValueMessage("  "), "no value given");
 }
 
 TEST_F(Converting, CategoryNarrowsEveryUnit)
