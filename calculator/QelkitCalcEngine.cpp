@@ -223,8 +223,6 @@ std::string fitToLength(std::string text, std::size_t limit)
 TQelCalcEngine::TQelCalcEngine()
     : m_random(std::random_device{}())
 {
-    m_values.reserve(10);
-    m_operators.reserve(10);
     setDisplay("0");
 }
 

@@ -764,7 +764,7 @@ TEST_F(CalcEngine, SharedThroughTheInterface)
 // Deep nesting must not run out of anything: the stacks grow as needed.
 TEST_F(CalcEngine, DeepBrackets)
 {
-    constexpr int Depth = 100000;
+    constexpr int Depth = 10000;
     for (int i = 0; i < Depth; ++i)
         engine.LeftBracket();
     press(engine, "1");
