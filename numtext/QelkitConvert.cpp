@@ -153,12 +153,14 @@ FixedText formatGrouped(Extended value, int decimals, bool lakh)
 }
 
 // 12.5000 -> 12.5;  12.000 -> 12;  1E20 stays, and so does a text without decimals.
+// Never cuts into the integer part, even when the decimal separator is itself a "0".
 std::string trimmedFraction(FixedText fixed, int decimals)
 {
     std::string& text = fixed.text;
-    if (decimals <= 0 || fixed.exponentForm || text.find(state.decimalSeparator) == std::string::npos)
+    const std::size_t point = text.find(state.decimalSeparator);
+    if (decimals <= 0 || fixed.exponentForm || point == std::string::npos)
         return text;
-    text.resize(text.find_last_not_of('0') + 1);
+    text.resize(std::max(text.find_last_not_of('0') + 1, point + 1));
     if (text.back() == state.decimalSeparator)
         text.pop_back();
     return text;
@@ -569,7 +571,8 @@ bool ParseFloatText(std::string_view text, Extended& value)
     const auto magnitude = mantissa ? magnitudeOf(*mantissa) : std::nullopt;
     if (!magnitude)
         return false;
-    value = mantissa->negative != negative ? -*magnitude : *magnitude;
+    // A minus sign left after the marks is one more mark, not a second negation.
+    value = mantissa->negative || negative ? -*magnitude : *magnitude;
     return true;
 }
 

@@ -81,6 +81,7 @@ TEST_F(NumberText, TrimmedFixedTextDropsFractionZeros)
         {"integer zeros stay with decimals", 1200.0L, 2, "1200"},
         {"zero", 0.0L, 2, "0"},
         {"exponent form untouched", 1E20L, 8, "1E20"},
+        {"exponent form with a fraction untouched", 1.5E20L, 3, "1.5E020"},
         {"rounded fraction", 0.125L, 2, "0.13"},
     };
     for (const FloatRow& row : rows) {
@@ -128,6 +129,7 @@ TEST_F(NumberText, TrimmedGroupedText)
         {"lakh", 1234567.0L, 3, true, "12,34,567"},
         {"no decimals keeps integer zeros", 1000.0L, 0, false, "1,000"},
         {"exponent form untouched", 1E20L, 8, false, "1E20"},
+        {"exponent form with a fraction untouched", -1.5E20L, 3, false, "-1.5E020"},
         {"negative", -1234.25L, 4, false, "-1,234.25"},
     };
     for (const GroupedRow& row : rows) {
@@ -318,6 +320,21 @@ TEST_F(NumberText, TextSwitchScopeRestoresAlsoOnException)
     }
     EXPECT_FALSE(TextBlankWhenZero());
     EXPECT_TRUE(TextShowPlusSign());
+}
+
+// Separators come from the locale or a field's properties, so even odd ones must only
+// ever shorten the text from its end.
+TEST_F(NumberText, TrimmingWithOddSeparatorsOnlyCutsTheEnd)
+{
+    for (const char separator : {'0', 'E', '1', '\0'}) {
+        SetDecimalSeparator(separator);
+        for (const Extended value : {100.0L, 0.5L, 1E20L, 1.5E20L, 0.0L}) {
+            const std::string full = FloatToFixedText(value, 3);
+            const std::string trimmed = FloatToFixedTextTrimmed(value, 3);
+            SCOPED_TRACE(full);
+            EXPECT_TRUE(full.starts_with(trimmed));
+        }
+    }
 }
 
 TEST(FloatSign, ByZeroTolerance)

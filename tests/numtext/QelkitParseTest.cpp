@@ -58,6 +58,7 @@ TEST_F(NumberText, ParseFloatTextAcceptsFormattedAndLooseText)
         {"trailing minus", "7-", -7},
         {"double minus", "--5", -5},
         {"minus before brackets", "-(5)", -5},
+        {"minus signs apart are still one mark", "- -5", -5},
         {"explicit plus", "+42", 42},
         {"blanks and control characters around", "\t 42 \n", 42},
         {"separators anywhere", "1,2,3", 123},
