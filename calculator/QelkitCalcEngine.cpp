@@ -177,7 +177,7 @@ using enum CalcVariant::Angle;
 enum class Key : std::uint8_t { Sin, Cos, Tan, Log, Ln, Log2, SquareRoot, Abs, Floor, Ceiling, Sign, Gamma, LnGamma };
 
 // In Key order; variants: plain, inverse, hyperbolic, inverse + hyperbolic.
-const CalcFunction Functions[] = {
+constexpr CalcFunction Functions[] = {
     {{{{'S', "sin", sine, Argument}, {'s', "arcsin", XArcSin, Result}, {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
      Trigonometric},
     {{{{'C', "cos", cosine, Argument}, {'c', "arccos", XArcCos, Result}, {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
@@ -195,6 +195,7 @@ const CalcFunction Functions[] = {
     {noModifiers({'G', "gamma", XGamma}), Plain},
     {noModifiers({'A', "ln gamma", XLnGamma}), Plain},
 };
+static_assert(std::size(Functions) == static_cast<std::size_t>(Key::LnGamma) + 1, "one row per key");
 
 const CalcFunction& function(Key key)
 {

@@ -199,6 +199,14 @@ TEST_F(CalcEngine, NegativeZeroEntryKeepsItsSign)
     EXPECT_EQ(engine.Value(), -7);
 }
 
+// The clamped exponent -2147483648 has no 32-bit negation.
+TEST_F(CalcEngine, MostNegativeExponentChangesSign)
+{
+    engine.SetShowThousandsSeparators(false);
+    press(engine, "1 E - 99999999999 +/-");
+    EXPECT_EQ(engine.Display(), "1E2147483648");
+}
+
 TEST_F(CalcEngine, DigitOutsideZeroToNineIsIgnored)
 {
     engine.Digit(10);
