@@ -199,12 +199,13 @@ TEST_F(CalcEngine, NegativeZeroEntryKeepsItsSign)
     EXPECT_EQ(engine.Value(), -7);
 }
 
-// The clamped exponent -2147483648 has no 32-bit negation.
+// The clamped exponent -2147483648 has no 32-bit negation. (The decimals keep the
+// underflowing entry from collapsing to 0 as it is typed.)
 TEST_F(CalcEngine, MostNegativeExponentChangesSign)
 {
     engine.SetShowThousandsSeparators(false);
-    press(engine, "1 E - 99999999999 +/-");
-    EXPECT_EQ(engine.Display(), "1E2147483648");
+    press(engine, "1.0 E - 99999999999 +/-");
+    EXPECT_EQ(engine.Display(), "1.0E2147483648");
 }
 
 TEST_F(CalcEngine, DigitOutsideZeroToNineIsIgnored)
