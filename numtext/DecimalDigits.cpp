@@ -66,7 +66,8 @@ DecimalDigits roundedDigits(Extended magnitude)
 
 DecimalDigits cutHalfUp(DecimalDigits number, int keep)
 {
-    // {"125", 0} keeping 2 -> {"13", 0};  {"95", 1} keeping 1 -> {"1", 2};  {"4", 0} keeping 0 -> zero
+    // {"125", 0} keeping 2 -> {"13", 0};  {"95", 1} keeping 1 -> {"1", 2};
+    // {"4", 0} keeping 0 -> zero
     if (keep < 0)
         return {};
     if (static_cast<std::size_t>(keep) >= number.digits.size())

@@ -99,7 +99,8 @@ FixedText fixedText(Extended value, int decimals)
         // 1.5E20 at 3 decimals -> 1.5E020; at 8 decimals -> 1.5E20
         const ExponentStyle style{ExponentSign::NegativeOnly, d >= 1 && d <= 4 ? d : 1};
         const int fractionDigits = static_cast<int>(number.digits.size()) - 1;
-        return {sign + scientificLayout(number, fractionDigits, style, state.decimalSeparator), true};
+        const char separator = state.decimalSeparator;
+        return {sign + scientificLayout(number, fractionDigits, style, separator), true};
     }
     // 1234.5 at 2 decimals -> 1234.50;  -0.001 at 2 decimals -> 0.00
     return {sign + fixedLayout(number, d, state.decimalSeparator)};
@@ -143,8 +144,8 @@ FixedText formatGrouped(Extended value, int decimals, bool lakh)
     FixedText fixed = fixedText(std::fabs(value), decimals);
     if (!fixed.exponentForm) {
         // 1234567.5 -> "1234567" ".5" -> 1,234,567.5
-        const std::size_t point = std::min(fixed.text.find(state.decimalSeparator), fixed.text.size());
         const std::string_view text = fixed.text;
+        const std::size_t point = std::min(text.find(state.decimalSeparator), text.size());
         fixed.text = groupDigits(text.substr(0, point), lakh, state.thousandSeparator)
                      + std::string(text.substr(point));
     }
@@ -271,7 +272,7 @@ std::optional<DecimalMantissa> matchDecimal(std::string_view text)
 
 // The magnitude, correctly rounded by the C library; the text handed to it has no decimal
 // point, so the process locale cannot change its reading. Fails past the extended range.
-std::optional<Extended> magnitudeOf(DecimalMantissa mantissa)
+std::optional<Extended> extendedMagnitude(DecimalMantissa mantissa)
 {
     // Beyond these the magnitude is past the largest extended value, or far enough below
     // the smallest denormal to round to zero.
@@ -568,7 +569,7 @@ bool ParseFloatText(std::string_view text, Extended& value)
         return false;
 
     const auto mantissa = matchDecimal(rest);
-    const auto magnitude = mantissa ? magnitudeOf(*mantissa) : std::nullopt;
+    const auto magnitude = mantissa ? extendedMagnitude(*mantissa) : std::nullopt;
     if (!magnitude)
         return false;
     // A minus sign left after the marks is one more mark, not a second negation.

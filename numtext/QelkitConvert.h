@@ -57,27 +57,35 @@ private:
 // -1 at or below -ZeroTolerance, 0 when the magnitude is below it, +1 otherwise.
 int floatSign(Extended value);
 
-// Number to text. Decimals run from 0 to 255; at most 18 are shown.
+// Number to text. Decimals run from 0 to 255; at most 18 are shown. Values are rounded to
+// 18 significant digits, then half away from zero at the last decimal; past 18 integer
+// digits the text takes the exponent form (1E20). "NAN", "INF" and "-INF" for the rest.
 std::string IntToText(std::int32_t value);
 std::string Int64ToText(std::int64_t value);
 std::string Int64ToGroupedText(std::int64_t value, bool lakh);
-void GroupDigits(std::string& digits, bool lakh);
-std::string FloatToFixedText(Extended value, int decimals);
-std::string FloatToFixedTextTrimmed(Extended value, int decimals);
-std::string FloatToGroupedText(Extended value, int decimals, bool lakh);
+void GroupDigits(std::string& digits, bool lakh);  // 1234567 -> 1,234,567 or lakh 12,34,567
+std::string FloatToFixedText(Extended value, int decimals);  // -0.001 at 2 -> 0.00
+std::string FloatToFixedTextTrimmed(Extended value, int decimals);  // no trailing fraction zeros
+std::string FloatToGroupedText(Extended value, int decimals, bool lakh);  // -0.001 at 2 -> -0.00
 std::string FloatToGroupedTextTrimmed(Extended value, int decimals, bool lakh);
-std::string FloatToExponentText(Extended value, int decimals);
-std::string InsertThousandSeparators(std::string_view text, bool lakh);
+std::string FloatToExponentText(Extended value, int decimals);  // 1234.5 at 4 -> 1.2345E+3
+std::string InsertThousandSeparators(std::string_view text, bool lakh);  // for typed text
 
-// Text to number.
+// Text to number. The parser forgives "%", thousands separators anywhere, brackets and
+// minus signs at either end as one negative mark, and a dangling "E", sign or separator:
+// (1,234.5) -> -1234.5, 7- -> -7, 12e -> 12. Any text of any length is safe.
 std::string StripThousandSeparators(std::string_view text);
 std::string StripNegativeMarks(std::string_view text, bool& negative);
-bool ParseFloatText(std::string_view text, Extended& value);
+bool ParseFloatText(std::string_view text, Extended& value);  // value 0 on failure
 Extended TextToFloatOrZero(std::string_view text);
 Extended TextToFloatDef(std::string_view text, Extended defaultValue);
+// The default also outside -1.7E308 .. 1.7E308.
 Extended TextToFloatRangeDef(std::string_view text, Extended defaultValue);
+// Integers read from the start of the text ("$1F", "0x1F" hexadecimal) up to the first
+// character that does not fit: 12abc -> 12. Values past 64 bits are held at its limits.
 std::int64_t TextToInt64OrZero(std::string_view text);
-std::int32_t TextToIntClamped(std::string_view text);
+std::int32_t TextToIntClamped(std::string_view text);  // clamped to the 32-bit range
+// The default unless the whole text is one integer inside the 32-bit range.
 std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue);
 
 }  // namespace pelbrook

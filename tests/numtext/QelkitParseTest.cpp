@@ -15,7 +15,8 @@ TEST_F(NumberText, StripThousandSeparatorsRemovesThemAndTrims)
     EXPECT_EQ(StripThousandSeparators(" 1,234,567.5\t"), "1234567.5");
     EXPECT_EQ(StripThousandSeparators(",,,"), "");
     EXPECT_EQ(StripThousandSeparators("\x01 a , b \x1f"), "a  b") << "control characters trim";
-    EXPECT_EQ(StripThousandSeparators("\xa0" "5\xa0"), "\xa0" "5\xa0") << "high bytes are not blanks";
+    EXPECT_EQ(StripThousandSeparators("\xa0" "5\xa0"), "\xa0" "5\xa0")
+        << "high bytes are not blanks";
 }
 
 TEST_F(NumberText, StripNegativeMarksFlagsAnyMark)
@@ -253,7 +254,8 @@ TEST_F(NumberText, GroupedTextReadsBackAsTheFixedText)
         for (const int decimals : {0, 2, 8, 18}) {
             const std::string grouped = FloatToGroupedText(value, decimals, true);
             SCOPED_TRACE(grouped);
-            EXPECT_EQ(TextToFloatOrZero(grouped), TextToFloatOrZero(FloatToFixedText(value, decimals)));
+            const std::string fixed = FloatToFixedText(value, decimals);
+            EXPECT_EQ(TextToFloatOrZero(grouped), TextToFloatOrZero(fixed));
         }
     }
 }
