@@ -1,15 +1,14 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitEdit.h"
 
+#include "ui/QelkitColor.h"
 #include "ui/QelkitMessages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPalette>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -53,39 +52,11 @@ Qt::KeyboardModifiers shiftState(const QKeyEvent* event)
     return event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
-// Focus changes that only follow the window being (de)activated or a popup opening are no
-// enter or exit of the field: the field keeps its focus within its window.
+// Losing the focus to another window or to a popup is no exit: the field keeps its focus
+// within its window and gets it back with no new entry.
 bool isWindowFocusChange(const QFocusEvent* event)
 {
     return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-}
-
-// The palette role each platform system colour number stands for.
-constexpr QPalette::ColorRole SystemColorRoles[] = {
-    QPalette::Button,     QPalette::Window,          QPalette::Highlight,   QPalette::Window,
-    QPalette::Window,     QPalette::Base,            QPalette::WindowText,  QPalette::WindowText,
-    QPalette::Text,       QPalette::HighlightedText, QPalette::Button,      QPalette::Button,
-    QPalette::Dark,       QPalette::Highlight,       QPalette::HighlightedText, QPalette::Button,
-    QPalette::Dark,       QPalette::PlaceholderText, QPalette::ButtonText,  QPalette::Text,
-    QPalette::Light,      QPalette::Shadow,          QPalette::Midlight,    QPalette::ToolTipText,
-    QPalette::ToolTipBase, QPalette::Window,         QPalette::Link,        QPalette::Highlight,
-    QPalette::Window,     QPalette::Highlight,       QPalette::Window,
-};
-
-QColor toQColor(TQelColor color, const QPalette& palette)
-{
-    if (!color.isSystem())
-        return QColor(color.red(), color.green(), color.blue());
-    const std::size_t number = color.systemNumber();
-    return palette.color(number < std::size(SystemColorRoles) ? SystemColorRoles[number] : QPalette::Base);
-}
-
-void applyFontStyles(QFont& font, TQelFontStyles styles)
-{
-    font.setBold(styles.contains(TQelFontStyle::Bold));
-    font.setItalic(styles.contains(TQelFontStyle::Italic));
-    font.setUnderline(styles.contains(TQelFontStyle::Underline));
-    font.setStrikeOut(styles.contains(TQelFontStyle::StrikeOut));
 }
 
 }  // namespace
@@ -267,23 +238,21 @@ bool TQelCustomStartEdit::specialColorApplies() const
     return EffectiveColorSet().UsesSpecialColor(hasPopupMenu, hasPopupMenu, askHandler);
 }
 
+TQelFieldState TQelCustomStartEdit::fieldState() const
+{
+    return {isEnabled(), m_readOnly, m_focused, m_hot, m_valueSign, specialColorApplies()};
+}
+
 void TQelCustomStartEdit::RecomputeColors()
 {
-    const TQelFieldState state{isEnabled(), m_readOnly, m_focused, m_hot, m_valueSign, specialColorApplies()};
-    const TQelEditColorSet& colorSet = EffectiveColorSet();
-    const TQelColor background = colorSet.BackgroundFor(state, clWindow);
-    const TQelFieldFont look = colorSet.FontFor(state, TQelFieldFont{clWindowText, TQelFontStyles{}});
+    applyFieldLook(*this, EffectiveColorSet(), fieldState());
+    update();
+}
 
-    const QPalette system = QApplication::palette(this);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, toQColor(background, system));
-    colours.setColor(QPalette::Text, toQColor(look.color, system));
-    if (colours != palette())
-        setPalette(colours);
-    QFont styled = font();
-    applyFontStyles(styled, look.style);
-    if (styled != font())
-        setFont(styled);
+void TQelCustomStartEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    paintFieldFlatFrame(*this, EffectiveColorSet(), fieldState());
 }
 
 void TQelCustomStartEdit::changeEvent(QEvent* event)
@@ -318,7 +287,7 @@ void TQelCustomStartEdit::leaveEvent(QEvent* event)
 void TQelCustomStartEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!isWindowFocusChange(event))
+    if (!m_focused)
         runGuarded([this] { enterField(); });
 }
 
@@ -680,7 +649,8 @@ void TQelBaseEdit::exitField()
 {
     bool furtherChecking = true;
     if (OnExitStart) {
-        QString exitText = m_lastText;
+        // The handler sees the text as it is now, typed changes included.
+        QString exitText = text();
         OnExitStart(this, exitText, furtherChecking);
         SetAsString(exitText);
     }

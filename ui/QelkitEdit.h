@@ -115,6 +115,7 @@ protected:
     bool m_focused = false;
 
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -123,6 +124,7 @@ protected:
 
 private:
     bool specialColorApplies() const;
+    TQelFieldState fieldState() const;
     void adjustHeight();
 
     TQelEditColorSet m_colorSet;

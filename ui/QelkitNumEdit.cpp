@@ -95,11 +95,11 @@ void TQelBaseNumericEdit::SetAsFloat(Extended value)
     RefreshText();
 }
 
-QString TQelBaseNumericEdit::zeroPadded(const QString& digits, bool signFollows) const
+QString TQelBaseNumericEdit::zeroPadded(const QString& digits, int signWidth) const
 {
     if (!m_zeroPad || MaxLength() <= 0)
         return digits;
-    const int width = MaxLength() - (signFollows ? 1 : 0);
+    const int width = MaxLength() - signWidth;
     return digits.rightJustified(width, QLatin1Char('0'));
 }
 
@@ -167,7 +167,8 @@ void TQelBaseNumericEdit::typeSign(QChar& ch)
 bool TQelBaseNumericEdit::refusesDecimalDigit() const
 {
     const qsizetype separator = text().indexOf(QLatin1Char(DecimalSeparator()));
-    return separator >= 0 && cursorPosition() > separator + 1 && text().size() - separator - 1 >= m_decimalPlaces;
+    const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+    return separator >= 0 && caret > separator + 1 && text().size() - separator - 1 >= m_decimalPlaces;
 }
 
 bool TQelBaseNumericEdit::hasFullDecimals() const
@@ -256,7 +257,11 @@ bool TQelPosFloatEdit::inFullEditMode() const
 // 5 with ShowComparisonType and ecGreaterEq -> >= 5.0000
 QString TQelPosFloatEdit::FormatValue(Extended value) const
 {
-    const bool fullEdit = inFullEditMode();
+    return formatValue(value, inFullEditMode());
+}
+
+QString TQelPosFloatEdit::formatValue(Extended value, bool fullEdit) const
+{
     const int decimals = fullEdit ? 18 : DecimalPlaces();
     const bool trimmed = fullEdit || m_trimTrailingZeroes;
     const TextSwitchScope switches(BlankWhenZero(), false);
@@ -274,14 +279,27 @@ QString TQelPosFloatEdit::FormatValue(Extended value) const
         return {};
 
     const bool plus = !negative && value > 0 && ShowPosSign();
-    QString shown = zeroPadded(fromBytes(digits), negative || plus);
-    if (negative)
-        shown = NegAsBrackets() ? QLatin1Char('(') + shown + QLatin1Char(')') : QLatin1Char('-') + shown;
+    const bool brackets = negative && NegAsBrackets();
+    // Brackets take two places, so the padded text still fits MaxLength whole.
+    QString shown = zeroPadded(fromBytes(digits), brackets ? 2 : (negative || plus ? 1 : 0));
+    if (brackets)
+        shown = QLatin1Char('(') + shown + QLatin1Char(')');
+    else if (negative)
+        shown.prepend(QLatin1Char('-'));
     else if (plus)
         shown.prepend(QLatin1Char('+'));
     if (m_showComparisonType)
         shown.prepend(shownPrefix(m_comparisonType));
     return shown;
+}
+
+// The text shows the stored value when it is the value's text in the current mode or, for a
+// field edited in full, its full-edit text: the field is left still showing that one, and
+// its 18 digits must not replace the 64-bit value.
+bool TQelPosFloatEdit::showsStoredValue(const QString& shown) const
+{
+    const Extended scaled = AsScaledFloat();
+    return shown == FormatValue(scaled) || (m_fullAccuracyEdit && shown == formatValue(scaled, true));
 }
 
 void TQelPosFloatEdit::RefreshText()
@@ -325,12 +343,11 @@ void TQelPosFloatEdit::ReadValueFromText()
         m_floatValue = 0;
     } else if (m_fullAccuracy) {
         // The stored value is kept as long as the text still shows it.
-        const QString storedShows = FormatValue(AsScaledFloat());
         if (OnConvert) {
             const Extended value = convertedText(number);
-            if (FormatValue(value) != storedShows)
+            if (!showsStoredValue(FormatValue(value)))
                 m_floatValue = checkedMul(value, m_scale);
-        } else if (shown != storedShows) {
+        } else if (!showsStoredValue(shown)) {
             m_floatValue = checkedMul(TextToFloatOrZero(toBytes(number)), m_scale);
         }
     } else {
@@ -433,7 +450,7 @@ void TQelPosEdit::RefreshText()
                                                        : Int64ToText(m_intValue));
     if (!shown.isEmpty()) {
         const bool hasSign = shown.front() == QLatin1Char('-') || shown.front() == QLatin1Char('+');
-        shown = hasSign ? shown.front() + zeroPadded(shown.mid(1), true) : zeroPadded(shown, false);
+        shown = hasSign ? shown.front() + zeroPadded(shown.mid(1), 1) : zeroPadded(shown, 0);
     }
     SetAsString(shown);
 }

@@ -75,8 +75,8 @@ protected:
     void checkBounds(bool below, bool above, const QString& lowerText, const QString& upperText);
     // Stores the value read from the text with the given sign (non-negative or non-positive).
     virtual void applySign(bool negative) = 0;
-    // Pads a formatted magnitude with zeros to MaxLength, leaving room for a sign.
-    QString zeroPadded(const QString& digits, bool signFollows) const;
+    // Pads a formatted magnitude with zeros to MaxLength, leaving room for the sign's characters.
+    QString zeroPadded(const QString& digits, int signWidth) const;
 
     void keyDown(int& key, Qt::KeyboardModifiers shift) override;
     void keyPress(QChar& ch) override;
@@ -155,6 +155,8 @@ protected:
 
 private:
     bool inFullEditMode() const;
+    QString formatValue(Extended value, bool fullEdit) const;
+    bool showsStoredValue(const QString& shown) const;
     // Removes a leading comparison operator from the text and takes it as ComparisonType.
     void takeComparisonPrefix(QString& text);
     Extended convertedText(const QString& text);

@@ -1,0 +1,114 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "ui/QelkitNumEdit.h"
+#include "ui/QelkitPanel.h"
+
+#include <QScopedValueRollback>
+
+#include <cstdint>
+#include <optional>
+
+class QToolButton;
+
+namespace pelbrook {
+
+// A whole-number field with up and down buttons that keeps its value between Min and Max.
+class TQelPosSpinEdit : public TQelCustomBtnPanel {
+public:
+    static constexpr std::int64_t LargestMax = 4294967295;
+
+    explicit TQelPosSpinEdit(QWidget* parent = nullptr);
+    ~TQelPosSpinEdit() override;
+
+    TQelPosEdit& Editor() { return *m_editor; }
+    QToolButton& UpButton() { return *m_upButton; }
+    QToolButton& DownButton() { return *m_downButton; }
+
+    // The value, clamped to Min..Max; reading writes a clamped value back to the editor.
+    std::uint32_t Value();
+    void SetValue(std::int64_t value);
+    std::uint32_t AsLongWord() { return Value(); }
+    void SetAsLongWord(std::uint32_t value) { SetValue(value); }
+
+    std::uint32_t Max() const { return static_cast<std::uint32_t>(std::min(m_max, LargestMax)); }
+    void SetMax(std::int64_t value);
+    std::uint32_t Min() const { return static_cast<std::uint32_t>(std::max<std::int64_t>(m_min, 0)); }
+    void SetMin(std::int64_t value);
+    bool Unbounded() const { return m_unbounded; }
+    void SetUnbounded(bool on);
+
+    TQelAlignment Alignment() const { return m_editor->Alignment(); }
+    void SetAlignment(TQelAlignment alignment) { m_editor->SetAlignment(alignment); }
+    bool Arrows() const { return m_arrows; }
+    void SetArrows(bool on) { m_arrows = on; }
+    bool EditorEnabled() const { return m_editorEnabled; }
+    void SetEditorEnabled(bool on) { m_editorEnabled = on; }
+    std::uint32_t Interval() const { return m_interval; }
+    void SetInterval(std::uint32_t milliseconds);
+    bool Null() const { return m_editor->Null(); }
+    void SetNull(bool on) { m_editor->SetNull(on); }
+    std::int32_t PageStep() const { return m_pageStep; }
+    void SetPageStep(std::int32_t step) { m_pageStep = step; }
+    std::int32_t Step() const { return m_step; }
+    void SetStep(std::int32_t step) { m_step = step; }
+    bool Wrap() const { return m_wrap; }
+    void SetWrap(bool on) { m_wrap = on; }
+    bool ReadOnly() const { return m_editor->ReadOnly(); }
+    void SetReadOnly(bool on) { m_editor->SetReadOnly(on); }
+    bool TabStop() const { return m_editor->TabStop(); }
+    void SetTabStop(bool on) { m_editor->SetTabStop(on); }
+    bool StoreValue() const { return m_editor->StoreValue(); }
+    void SetStoreValue(bool on) { m_editor->SetStoreValue(on); }
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool on);
+    int MaxLength() const { return m_editor->MaxLength(); }
+    void SetMaxLength(int length) { m_editor->SetMaxLength(length); }
+
+    // A click of a button: nothing while read-only, else focus, event, step, after-event.
+    void UpClick() { clickButton(m_upButton, OnUpClick, OnAfterUpClick, m_step); }
+    void DownClick() { clickButton(m_downButton, OnDownClick, OnAfterDownClick, -std::int64_t{m_step}); }
+
+    TQelNotifyEvent OnChange;
+    TQelNotifyEvent OnUpClick;
+    TQelNotifyEvent OnDownClick;
+    TQelNotifyEvent OnAfterUpClick;
+    TQelNotifyEvent OnAfterDownClick;
+    TQelKeyEvent OnKeyDown;
+    TQelKeyPressEvent OnKeyPress;
+
+protected:
+    TQelCustomEdit& editor() override { return *m_editor; }
+    void updateButtonLook() override;
+    QSize sizeHint() const override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void stepBy(std::int64_t delta);
+    void clickButton(QToolButton* button, const TQelNotifyEvent& before, const TQelNotifyEvent& after,
+                     std::int64_t delta);
+    void editorKeyDown(int key, Qt::KeyboardModifiers shift);
+    void editorKeyPress(QChar& ch);
+    void editorEntered();
+    void editorLeft();
+    void adjustHeight();
+
+    TQelPosEdit* m_editor;
+    QToolButton* m_upButton;
+    QToolButton* m_downButton;
+    std::int64_t m_max = 100;
+    std::int64_t m_min = 0;
+    bool m_unbounded = false;
+    bool m_arrows = true;
+    bool m_editorEnabled = true;
+    std::uint32_t m_interval = 400;
+    std::int32_t m_pageStep = 10;
+    std::int32_t m_step = 1;
+    bool m_wrap = false;
+    bool m_autoSize = true;
+    // While the editor has the focus, Up and Down spin instead of moving between controls.
+    std::optional<QScopedValueRollback<bool>> m_arrowsSpin;
+};
+
+}  // namespace pelbrook
