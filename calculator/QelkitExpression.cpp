@@ -33,7 +33,6 @@ constexpr std::array<ExpressionWord, 45> ExpressionWords = {{
 
 // The decimal separator becomes this code whatever the separator is.
 constexpr char DecimalPointCode = '.';
-constexpr std::string_view OperatorCharacters = "%()*+-/=@^";
 
 std::optional<char> codeOfWord(std::string_view word)
 {
@@ -41,6 +40,17 @@ std::optional<char> codeOfWord(std::string_view word)
         if (entry.word == word)
             return entry.code;
     return std::nullopt;
+}
+
+// % ( ) * + - / = @ ^ : the characters that are key codes of their own.
+bool isOperatorCharacter(char ch)
+{
+    switch (ch) {
+    case '%': case '(': case ')': case '*': case '+': case '-': case '/': case '=': case '@': case '^':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isBlankOrControl(char ch)
@@ -62,6 +72,8 @@ char lowered(char ch)
 // word, so the text needs no trimming first.
 class Translator {
 public:
+    Translator() : m_thousandSeparator(ThousandSeparator()), m_decimalSeparator(DecimalSeparator()) {}
+
     ExpressionTranslation translate(std::string_view text)
     {
         if (text.size() > MaxExpressionLength)
@@ -76,6 +88,7 @@ public:
 private:
     void takeAll(std::string_view text)
     {
+        m_result.keyCodes.reserve(text.size());  // never more codes than characters
         for (const char ch : text) {
             take(lowered(ch));
             if (!m_result.recognised())
@@ -88,9 +101,9 @@ private:
     {
         if (isBlankOrControl(ch)) {
             flush();
-        } else if (ch == ThousandSeparator()) {
+        } else if (ch == m_thousandSeparator) {
             // ignored anywhere: 1,234.5
-        } else if (OperatorCharacters.find(ch) != std::string_view::npos || ch == DecimalSeparator()) {
+        } else if (isOperatorCharacter(ch) || ch == m_decimalSeparator) {
             takeOperator(ch);
         } else if (m_word.empty() && isDigit(ch)) {
             emit(ch);
@@ -107,7 +120,7 @@ private:
             emitExponentThen(ch);  // 1e-3
         else {
             flush();
-            emit(ch == DecimalSeparator() ? DecimalPointCode : ch);
+            emit(ch == m_decimalSeparator ? DecimalPointCode : ch);
         }
     }
 
@@ -176,6 +189,8 @@ private:
         m_result.unknownWord = unknownWord;
     }
 
+    const char m_thousandSeparator;
+    const char m_decimalSeparator;
     std::string m_word;
     std::size_t m_numberLength = 0;
     ExpressionTranslation m_result;

@@ -21,9 +21,11 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   artifacts="$build/artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
+  dictionary="$root/fuzz/${target%_fuzzer}.dict"
+  options=(-max_total_time="$seconds" -timeout=5 -print_final_stats=1 -artifact_prefix="$artifacts/")
+  [[ -f "$dictionary" ]] && options+=(-dict="$dictionary")
   echo "== $target for ${seconds}s"
-  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=5 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$corpus" "$root/fuzz/corpus/$target"; then
+  if ! "$build/fuzz/$target" "${options[@]}" "$corpus" "$root/fuzz/corpus/$target"; then
     failed+=("$target")
   fi
 done
