@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,9 +30,10 @@ std::string ReadFile(const std::string& path)
 // The C locale fixes the separators: "," for thousands, "." for decimals.
 ProgramRun RunProgram(const std::string& args, const std::string& input = "")
 {
-    const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "pelbrook_cli_in.txt";
-    const std::string err = dir + "pelbrook_cli_err.txt";
+    // Named after the process: CTest may run several of these tests at once.
+    const std::string stem = ::testing::TempDir() + "pelbrook_cli_" + std::to_string(getpid());
+    const std::string in = stem + "_in.txt";
+    const std::string err = stem + "_err.txt";
     std::ofstream(in) << input;
     const std::string command =
         "LC_ALL=C " PELBROOK_CONVERT_PATH " " + args + " <" + in + " 2>" + err;
@@ -43,6 +45,8 @@ ProgramRun RunProgram(const std::string& args, const std::string& input = "")
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadFile(err);
+    std::remove(in.c_str());
+    std::remove(err.c_str());
     return run;
 }
 
