@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -136,15 +135,20 @@ TEST(CommandLine, BatchLinesStayAligned)
     EXPECT_EQ(RunProgram("--exact -", "3\tft\tm\n").out, "0.91439999999999999996\n");
 }
 
-TEST(CommandLine, BatchOfGoodLinesSucceeds)
+// Several input chunks, so some lines are split between two reads.
+TEST(CommandLine, LongBatchConvertsEveryLine)
 {
+    constexpr int kLines = 20000;
     std::string input;
-    for (int i = 0; i < 5000; ++i)
+    std::string expected;
+    for (int i = 0; i < kLines; ++i) {
         input += std::to_string(i) + "\tkm\tm\n";
+        expected += std::to_string(i * 1000) + "\n";
+    }
+    ASSERT_GT(input.size(), 2u << 16);
     const ProgramRun run = RunProgram("-", input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.ends_with("\n4999000\n"));
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 5000);
+    EXPECT_EQ(run.out, expected);
 }
 
 }  // namespace
