@@ -71,6 +71,10 @@ public:
     int AttachMarginV() const { return m_attachment.marginV; }
     void SetAttachMarginV(int margin);
 
+    // A label that is not transparent fills its area with its background colour first.
+    bool Transparent() const { return !autoFillBackground(); }
+    void SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
     int Right() const { return x() + width(); }
     void SetRight(int right) { move(right - width(), y()); }
     int Bottom() const { return y() + height(); }

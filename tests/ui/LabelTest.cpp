@@ -109,7 +109,7 @@ TEST_F(AttachedLabel, AlignmentResetsItsMargin)
     EXPECT_EQ(label->AttachMarginV(), 7);
     label->SetAttachAlignV(AlignV::elvBottom);
     EXPECT_EQ(label->AttachMarginV(), 0);
-    EXPECT_EQ(label->pos(), QPoint(150 - label->width() - 0, 100 + 24 - label->height()));
+    EXPECT_EQ(label->pos(), QPoint(150 - label->width(), 100 + 24 - label->height()));
 }
 
 TEST_F(AttachedLabel, MarginWritesMoveTheLabel)
@@ -270,7 +270,7 @@ protected:
         colours.setColor(QPalette::WindowText, Qt::blue);    // font colour
         colours.setColor(QPalette::Disabled, QPalette::Text, Qt::magenta);  // grey text
         label.setPalette(colours);
-        label.setAutoFillBackground(true);
+        label.SetTransparent(false);
         QFont big = label.font();
         big.setPixelSize(40);
         big.setBold(true);

@@ -3,19 +3,18 @@
 
 #include <QApplication>
 
-#include <memory>
-
 namespace pelbrook {
 
-// The one application object of a widget test program, on the offscreen platform.
+// The one application object of a widget test program, on the offscreen platform. It is never
+// destroyed: at exit Qt's own statics may already be gone, and destroying it then would crash.
 inline QApplication& offscreenApp()
 {
     static int argc = 1;
     static char name[] = "look_widget_tests";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    static QApplication* const app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }

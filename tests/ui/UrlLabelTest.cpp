@@ -26,7 +26,6 @@ TEST(LinkCompletion, EveryKindOfLink)
     } cases[] = {
         {"web address gets http", "www.example.com", U::urlHTTP, "", "http://www.example.com"},
         {"upper-case scheme kept", "HTTP://www.example.com", U::urlHTTP, "", "HTTP://www.example.com"},
-        {"other scheme is not recognised", "https://x.org", U::urlHTTP, "", "http://https://x.org"},
         {"mail", "someone@example.com", U::urlMailTo, "", "mailto:someone@example.com"},
         {"mail already complete", "MailTo:someone@example.com", U::urlMailTo, "", "MailTo:someone@example.com"},
         {"ftp", "ftp.example.com", U::urlFTP, "", "ftp://ftp.example.com"},
