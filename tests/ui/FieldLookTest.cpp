@@ -14,10 +14,7 @@ namespace {
 
 constexpr TQelColor Orange{0x0000A5FFu};
 
-class QtColours : public ::testing::Test {
-protected:
-    void SetUp() override { offscreenApp(); }
-};
+using QtColours = OffscreenTest;
 
 TEST_F(QtColours, RgbValuesKeepTheirChannels)
 {
@@ -60,11 +57,7 @@ TEST_F(QtColours, FontStylesRoundTrip)
 // A plain line edit coloured by a colour set that shows focus.
 class FieldLook : public QtColours {
 protected:
-    void SetUp() override
-    {
-        QtColours::SetUp();
-        set.SetShowFocus(true);
-    }
+    void SetUp() override { set.SetShowFocus(true); }
 
     QColor base() const { return field.palette().color(QPalette::Active, QPalette::Base); }
     QColor text() const { return field.palette().color(QPalette::Active, QPalette::Text); }

@@ -4,6 +4,7 @@
 
 #include "tests/ui/OffscreenApp.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -50,11 +51,10 @@ TEST(LabelPlacement, CentringRoundsTowardZero)
 }
 
 // A shown window holding a field with a label attached to it, and a second field.
-class AttachedLabel : public ::testing::Test {
+class AttachedLabel : public OffscreenTest {
 protected:
     AttachedLabel()
     {
-        offscreenApp();
         window.resize(400, 300);
         field->setGeometry(150, 100, 120, 24);
         other->setGeometry(150, 200, 120, 24);
@@ -169,6 +169,13 @@ TEST_F(AttachedLabel, AcceleratorFocusesTheAttachedField)
     EXPECT_TRUE(field->hasFocus());
 }
 
+TEST_F(AttachedLabel, CaptionNamesTheFieldForAssistiveTools)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("From"));
+}
+
 TEST(LabelSize, EmptyCaptionMeasuresOneBlank)
 {
     offscreenApp();
@@ -182,11 +189,10 @@ TEST(LabelSize, EmptyCaptionMeasuresOneBlank)
 }
 
 // Hot tracking, driven by enter and leave events.
-class HotLabel : public ::testing::Test {
+class HotLabel : public OffscreenTest {
 protected:
     HotLabel()
     {
-        offscreenApp();
         label.setFontColor(Qt::darkGreen);
         label.OnMouseEnter = [this](QObject* sender) {
             EXPECT_EQ(sender, &label);
@@ -258,11 +264,10 @@ TEST_F(HotLabel, SwitchingHotTrackOffWhileHotStillRestores)
 }
 
 // Paints a large caption in plain colours and finds where each colour landed.
-class LabelDrawing : public ::testing::Test {
+class LabelDrawing : public OffscreenTest {
 protected:
     LabelDrawing()
     {
-        offscreenApp();
         QPalette colours = label.palette();
         colours.setColor(QPalette::Window, Qt::white);
         colours.setColor(QPalette::Dark, Qt::red);           // button shadow

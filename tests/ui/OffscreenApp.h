@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <gtest/gtest.h>
+
 namespace pelbrook {
 
 // The one application object of a widget test program, on the offscreen platform. It is never
@@ -18,5 +20,11 @@ inline QApplication& offscreenApp()
     }();
     return *app;
 }
+
+// A test whose fixture holds widgets: the base makes the application before any member widget.
+class OffscreenTest : public ::testing::Test {
+protected:
+    OffscreenTest() { offscreenApp(); }
+};
 
 }  // namespace pelbrook

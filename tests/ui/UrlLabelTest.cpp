@@ -63,11 +63,10 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-class UrlLabel : public ::testing::Test {
+class UrlLabel : public OffscreenTest {
 protected:
     UrlLabel()
     {
-        offscreenApp();
         for (const char* scheme : {"http", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
         label.SetURL(QStringLiteral("www.example.com"));
