@@ -106,6 +106,33 @@ TEST_F(FieldLook, DisabledFieldKeepsThePlatformsGreyText)
     EXPECT_EQ(field.palette().color(QPalette::Disabled, QPalette::Base), field.palette().color(QPalette::Button));
 }
 
+// A line edit that paints the flat look of its colour set over the style's frame.
+class FlatLineEdit : public QLineEdit {
+public:
+    TQelEditColorSet colorSet;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        paintFieldFlatFrame(*this, colorSet, {});
+    }
+};
+
+TEST_F(QtColours, FlatFieldPaintsItsBorderOverTheStylesFrame)
+{
+    FlatLineEdit field;
+    field.resize(80, 24);
+    field.colorSet.SetBorderColor(clRed);
+    const auto pixelAt = [&field](int x, int y) { return field.grab().toImage().pixelColor(x, y).name(); };
+    EXPECT_NE(pixelAt(0, 12), QColor(Qt::red).name()) << "not flat: the style's frame";
+
+    field.colorSet.SetFlat(true);
+    applyFieldLook(field, field.colorSet, {});
+    EXPECT_EQ(pixelAt(0, 12), QColor(Qt::red).name());
+    EXPECT_EQ(pixelAt(1, 12), field.palette().color(QPalette::Base).name());
+}
+
 // Paints the flat look on a white 20x10 image and reads single pixels back.
 QImage flatFrameImage(int borderSize, bool lineEdit)
 {
