@@ -151,7 +151,7 @@ TQelColorSet::TQelColorSet(LookGroups groups) : m_groups(groups.with(LookGroup::
     m_updating = false;
 }
 
-std::uint32_t TQelColorSet::LibraryDefault(LookProperty property) { return row(property).libraryDefault; }
+TQelColor TQelColorSet::libraryDefaultColor(LookProperty property) { return TQelColor(row(property).libraryDefault); }
 
 void TQelColorSet::SetBorderSize(int size) { set(P::BorderSize, std::clamp(size, 1, 2)); }
 
@@ -236,7 +236,7 @@ TQelColor TQelColorSet::apply(LookProperty property, TQelColor current) const
     if (value == clNone)
         return current;
     if (value == clDefault)
-        return TQelColor(LibraryDefault(property));
+        return libraryDefaultColor(property);
     return value;
 }
 
@@ -246,7 +246,7 @@ TQelColor TQelColorSet::BorderColorFor(const TQelFieldState& state) const
     if (base == clNone)
         base = apply(P::BorderFocusColor, clWindowFrame);
     else if (base == clDefault)
-        base = TQelColor(LibraryDefault(P::BorderColor));
+        base = libraryDefaultColor(P::BorderColor);
 
     if (!state.enabled)
         return apply(P::BorderDisabledColor, base);

@@ -118,10 +118,10 @@ public:
     // The border colour of a flat field in the given state.
     TQelColor BorderColorFor(const TQelFieldState& state) const;
 
-    static std::uint32_t LibraryDefault(LookProperty property);
-
 protected:
     explicit TQelColorSet(LookGroups groups);
+
+    static TQelColor libraryDefaultColor(LookProperty property);
 
     template <class T>
     T get(LookProperty property) const { return fromRaw<T>(m_values[index(property)]); }
