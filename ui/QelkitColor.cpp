@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitColor.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QWidget>
 
@@ -72,7 +73,8 @@ void setResolvedColor(QPalette& palette, QPalette::ColorRole role, TQelColor res
 {
     if (resolved == clNone)
         return;
-    const QColor colour = toQColor(resolved, palette);
+    // System colours come from the application's palette: the field's own may hold an earlier state's colour.
+    const QColor colour = toQColor(resolved, QApplication::palette());
     for (QPalette::ColorGroup group : groups)
         palette.setColor(group, role, colour);
 }

@@ -25,7 +25,7 @@ constexpr char16_t CarriageReturn = 13;
 constexpr char16_t Escape = 27;
 
 // The character a key produces, as the key-press steps see it: Ctrl+letter is its control
-// character, Enter and Esc are theirs, Delete produces none.
+// character, Enter and Esc are theirs, Delete (DEL) produces none.
 QChar keyCharacter(const QKeyEvent* event)
 {
     const int key = event->key();
@@ -38,8 +38,6 @@ QChar keyCharacter(const QKeyEvent* event)
         return QChar(CarriageReturn);
     case Qt::Key_Escape:
         return QChar(Escape);
-    case Qt::Key_Delete:
-        return {};
     default:
         break;
     }

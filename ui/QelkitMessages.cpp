@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 namespace pelbrook {
 
@@ -10,6 +11,9 @@ namespace {
 
 void showModalBox(TQelMessageKind kind, const QString& title, const QString& text)
 {
+    // The default arrow while the box is open, whatever cursor the program shows.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     QWidget* parent = QApplication::activeWindow();
     switch (kind) {
     case TQelMessageKind::mkError:

@@ -57,7 +57,11 @@ TQelPosSpinEdit::TQelPosSpinEdit(QWidget* parent)
     updateButtonLook();
 }
 
-TQelPosSpinEdit::~TQelPosSpinEdit() = default;
+// The editor calls back into the spin field; it goes first, while the spin field is whole.
+TQelPosSpinEdit::~TQelPosSpinEdit()
+{
+    delete m_editor;
+}
 
 std::uint32_t TQelPosSpinEdit::Value()
 {

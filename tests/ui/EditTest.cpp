@@ -296,6 +296,16 @@ TEST_F(EditTest, ControllerColoursFollowTheFieldState)
     EXPECT_EQ(first->palette().color(QPalette::Base), QColor(0, 0, 255));
 }
 
+TEST_F(EditTest, FocusColourComesAndGoesWithTheFocus)
+{
+    const QColor window = first->palette().color(QPalette::Base);
+    first->ColorSet().SetShowFocus(true);
+    showAndFocus(first);
+    EXPECT_EQ(first->palette().color(QPalette::Base), QColor(255, 255, 128));
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(first->palette().color(QPalette::Base), window);
+}
+
 TEST_F(EditTest, AFieldOutlivesItsController)
 {
     auto controller = std::make_unique<TQelUICtrl>();

@@ -410,6 +410,18 @@ TEST_F(FloatEditTest, KeypadDecimalKeyTypesTheDecimalSeparator)
     EXPECT_EQ(field->AsFloat(), 1.5L);
 }
 
+TEST_F(FloatEditTest, NumDiffColoursTheTextBySign)
+{
+    const QColor windowText = field->palette().color(QPalette::Text);
+    field->ColorSet().SetNumDiff(true);
+    field->SetAsFloat(-5.0L);
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(255, 0, 0));
+    field->SetAsFloat(5.0L);
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(0, 0, 128));
+    field->SetAsFloat(0.0L);
+    EXPECT_EQ(field->palette().color(QPalette::Text), windowText);
+}
+
 class PosEditTest : public FieldWindowTest {
 protected:
     PosEditTest()

@@ -2,33 +2,19 @@
 #pragma once
 
 #include "numtext/QelkitConvert.h"
+#include "tests/ui/OffscreenApp.h"
 #include "ui/QelkitEdit.h"
 #include "ui/QelkitMessages.h"
 
-#include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 namespace pelbrook {
-
-// The one application object of the test program, on the offscreen platform.
-inline QApplication& testApplication()
-{
-    static int argc = 1;
-    static char name[] = "fields_tests";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 struct ShownMessage {
     TQelMessageKind kind;
@@ -36,14 +22,9 @@ struct ShownMessage {
     QString text;
 };
 
-// Makes sure the application exists before any widget of a fixture is built.
-struct WithApplication {
-    WithApplication() { testApplication(); }
-};
-
 // A shown window whose fields are stacked in tab order; message boxes are recorded, not shown.
 // The separators and navigation switches the tests rely on are set, and put back afterwards.
-class FieldWindowTest : public ::testing::Test, private WithApplication {
+class FieldWindowTest : public OffscreenTest {
 protected:
     FieldWindowTest() : m_separators(',', '.')
     {
