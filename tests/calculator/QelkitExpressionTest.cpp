@@ -123,6 +123,41 @@ TEST_F(ExpressionTest, EvaluatesOnTheEngine)
     }
 }
 
+// Each word of the table presses its own keys: one row per word, values far apart.
+TEST_F(ExpressionTest, EveryFunctionWordPressesItsKeys)
+{
+    const std::vector<ValueCase> cases = {
+        {"sqrt", "sqrt(2)", 1.414213562373095048802L},
+        {"log", "log(1000)", 3},
+        {"ln", "ln(exp(2))", 2},
+        {"cos", "cos(1)", 0.5403023058681397174009L},
+        {"tan", "tan(1)", 1.557407724654902230507L},
+        {"arcsin", "arcsin(1)", HalfPi},
+        {"arccos", "invcos(1)", 0},
+        {"arctan", "arctan(1)", 0.7853981633974483096157L},
+        {"cosh", "hypcos(0)", 1},
+        {"sinh", "sinh(1)", 1.175201193643801456882L},
+        {"tanh", "hyptan(0.5)", 0.4621171572600097585023L},
+        {"arcosh", "hypinvcos(2)", 1.316957896924816708625L},
+        {"arsinh", "invhypsin(1)", 0.8813735870195430252326L},
+        {"artanh", "artanh(0.5)", 0.5493061443340548456976L},
+        {"abs", "abs(-4)", 4},
+        {"floor", "floor(-2.5)", -3},
+        {"ceiling", "ceiling(-2.5)", -2},
+        {"sign", "sgn(-7)", -1},
+        {"gamma", "gamma(5)", 24},
+        {"ln gamma", "lngamma(3)", 0.6931471805599453094172L},
+        {"memory subtract", "5 msub - mr", 10},
+        {"memory clear", "5 madd mc + mr", 5},
+    };
+    constexpr Extended gammaAccuracy = 1E-15L;
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Extended actual = EvaluateExpression(c.text, TQelAngleMode::eamRadians);
+        EXPECT_LE(std::fabs(actual - c.expected), gammaAccuracy * std::fabs(c.expected)) << "actual " << actual;
+    }
+}
+
 struct FailureCase {
     const char* name;
     std::string text;
