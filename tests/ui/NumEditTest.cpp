@@ -375,6 +375,27 @@ TEST_F(FloatEditTest, ConversionHookReadsTheTextAndItsErrorIsShownOnExit)
     EXPECT_EQ(m_messages[0].text, "Floating point division by zero.");
 }
 
+TEST_F(FloatEditTest, ConversionErrorOnExitIsShownAndTheFocusReturns)
+{
+    bool failing = false;
+    field->SetFreeTextInput(true);
+    field->OnConvert = [&](QObject*, const QString&, Extended& value) {
+        if (failing)
+            throw EOverflow();
+        value = 1;
+    };
+    showAndFocus(field);
+    QTest::keyClicks(field, "9^9^9");
+    failing = true;
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_FALSE(field->Focused());
+    settle();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, "Floating point overflow.");
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), "9^9^9");
+}
+
 TEST_F(FloatEditTest, NullFieldReadsAsZeroAndLeavesNullOnAWrite)
 {
     field->SetNull(true);
