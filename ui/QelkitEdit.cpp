@@ -265,21 +265,23 @@ void TQelCustomStartEdit::changeEvent(QEvent* event)
 void TQelCustomStartEdit::enterEvent(QEnterEvent* event)
 {
     QLineEdit::enterEvent(event);
-    m_hot = true;
-    if (EffectiveColorSet().HotTracking())
-        RecomputeColors();
-    if (OnMouseEnter)
-        OnMouseEnter(this);
+    runGuarded([this] { setHot(true); });
 }
 
 void TQelCustomStartEdit::leaveEvent(QEvent* event)
 {
     QLineEdit::leaveEvent(event);
-    m_hot = false;
+    runGuarded([this] { setHot(false); });
+}
+
+void TQelCustomStartEdit::setHot(bool hot)
+{
+    m_hot = hot;
     if (EffectiveColorSet().HotTracking())
         RecomputeColors();
-    if (OnMouseExit)
-        OnMouseExit(this);
+    const TQelNotifyEvent& notify = hot ? OnMouseEnter : OnMouseExit;
+    if (notify)
+        notify(this);
 }
 
 void TQelCustomStartEdit::focusInEvent(QFocusEvent* event)
@@ -570,7 +572,7 @@ void TQelCustomEdit::contextMenuEvent(QContextMenuEvent* event)
     }
     menu->exec(event->globalPos());
     if (AfterContextMenu)
-        AfterContextMenu(this);
+        runGuarded([this] { AfterContextMenu(this); });
 }
 
 // ---- TQelBaseEdit --------------------------------------------------------------------------

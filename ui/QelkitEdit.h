@@ -123,6 +123,7 @@ protected:
     QString m_textAtEntry;
 
 private:
+    void setHot(bool hot);
     bool specialColorApplies() const;
     TQelFieldState fieldState() const;
     void adjustHeight();

@@ -4,6 +4,7 @@
 #include "look/QelkitUICtrl.h"
 
 #include <QClipboard>
+#include <QEnterEvent>
 #include <QGuiApplication>
 
 namespace pelbrook {
@@ -304,6 +305,26 @@ TEST_F(EditTest, FocusColourComesAndGoesWithTheFocus)
     EXPECT_EQ(first->palette().color(QPalette::Base), QColor(255, 255, 128));
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_EQ(first->palette().color(QPalette::Base), window);
+}
+
+TEST_F(EditTest, HotTrackingColoursTheFieldUnderTheMouse)
+{
+    std::vector<std::string> events;
+    first->OnMouseEnter = [&](QObject*) { events.push_back("enter"); };
+    first->OnMouseExit = [&](QObject*) { events.push_back("exit"); };
+    const QColor window = first->palette().color(QPalette::Base);
+    first->ColorSet().SetHotTracking(true);
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(first, &enter);
+    EXPECT_TRUE(first->Hot());
+    EXPECT_EQ(first->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(first, &leave);
+    EXPECT_FALSE(first->Hot());
+    EXPECT_EQ(first->palette().color(QPalette::Base), window);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
 }
 
 TEST_F(EditTest, AFieldOutlivesItsController)
