@@ -84,7 +84,7 @@ void TQelCustomStartEdit::SetUICtrl(TQelUICtrl* controller)
     m_uiCtrl = controller;
     if (m_uiCtrl)
         m_uiCtrl->RegisterControl(*this);
-    applyTabStopRule();
+    applyReadOnlyTabStop();
     RecomputeColors();
     RefreshText();
 }
@@ -92,7 +92,7 @@ void TQelCustomStartEdit::SetUICtrl(TQelUICtrl* controller)
 void TQelCustomStartEdit::SetUIUsage(TQelUIUsageTypes usage)
 {
     m_uiUsage = usage;
-    applyTabStopRule();
+    applyReadOnlyTabStop();
     RecomputeColors();
     RefreshText();
 }
@@ -186,6 +186,13 @@ void TQelCustomStartEdit::applyTabStopRule()
 {
     if (!m_readOnly || NoTabStopOnReadOnly())
         SetTabStop(!m_readOnly);
+}
+
+// A new look controller or usage decides the tab stop of a read-only field alone.
+void TQelCustomStartEdit::applyReadOnlyTabStop()
+{
+    if (m_readOnly)
+        SetTabStop(!NoTabStopOnReadOnly());
 }
 
 void TQelCustomStartEdit::SetAutoSize(bool on)

@@ -106,6 +106,7 @@ protected:
     virtual void SignChanged() { RecomputeColors(); }
     bool usesController(TQelUIUsageType usage) const;
     void applyTabStopRule();
+    void applyReadOnlyTabStop();
     // Moves the focus to the next or the previous control of the window.
     void moveFocus(bool next) { focusNextPrevChild(next); }
 

@@ -214,6 +214,18 @@ TEST_F(EditTest, ReadOnlyFieldLosesItsTabStopOnlyUnderTheRule)
     EXPECT_TRUE(first->TabStop());
 }
 
+TEST_F(EditTest, ControllerDecidesTheTabStopOfReadOnlyFieldsOnly)
+{
+    TQelUICtrl controller;
+    controller.SetNoTabStopOnReadOnly(false);
+    first->SetReadOnly(true);
+    second->SetTabStop(false);
+    first->SetUICtrl(&controller);
+    second->SetUICtrl(&controller);
+    EXPECT_TRUE(first->TabStop());
+    EXPECT_FALSE(second->TabStop());
+}
+
 TEST_F(EditTest, TabSkipsAReadOnlyField)
 {
     second->SetReadOnly(true);
