@@ -239,8 +239,11 @@ bool TQelCustomStartEdit::specialColorApplies() const
             handler(*self, useSpecial);
         return useSpecial;
     };
-    const bool hasPopupMenu = contextMenuPolicy() != Qt::NoContextMenu;
-    return EffectiveColorSet().UsesSpecialColor(hasPopupMenu, hasPopupMenu, askHandler);
+    // A menu of the program's own, beside the edit's standard one; a menu of actions pops up by itself.
+    const Qt::ContextMenuPolicy menu = contextMenuPolicy();
+    const bool automaticMenu = menu == Qt::ActionsContextMenu;
+    const bool ownMenu = automaticMenu || menu == Qt::CustomContextMenu;
+    return EffectiveColorSet().UsesSpecialColor(ownMenu, automaticMenu, askHandler);
 }
 
 TQelFieldState TQelCustomStartEdit::fieldState() const
