@@ -1,21 +1,11 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/QelkitConversion.h"
 
-#include "base/CheckedArithmetic.h"
 #include "conversion/UnitTables.h"
 
 #include <vector>
 
 namespace pelbrook {
-
-Extended Steps::Apply(Extended value) const
-{
-    for (std::size_t i = 0; i < m_count; ++i) {
-        const Step& s = m_steps[i];
-        value = s.op == Step::Op::Mul ? checkedMul(value, s.k) : checkedDiv(value, s.k);
-    }
-    return value;
-}
 
 namespace {
 

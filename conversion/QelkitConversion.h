@@ -2,8 +2,10 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "base/MathError.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -55,8 +57,19 @@ public:
         return r;
     }
 
-    // Raises EOverflow when an intermediate leaves the extended range.
-    Extended Apply(Extended value) const;
+    // Raises EOverflow when an intermediate leaves the extended range. Every constant is
+    // finite and non-zero, so an infinity that one step produces stays infinite through the
+    // rest of the chain: a single check at the end finds any overflow.
+    Extended Apply(Extended value) const
+    {
+        Extended running = value;
+        for (std::size_t i = 0; i < m_count; ++i)
+            running = m_steps[i].op == Step::Op::Mul ? running * m_steps[i].k
+                                                     : running / m_steps[i].k;
+        if (std::isinf(running) && std::isfinite(value))
+            throw EOverflow();
+        return running;
+    }
 
     constexpr std::size_t size() const { return m_count; }
     constexpr const Step& operator[](std::size_t i) const { return m_steps[i]; }

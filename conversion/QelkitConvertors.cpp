@@ -67,15 +67,20 @@ void TQelBaseConvertor::Recalculate()
     if (!m_category)
         return;
     // The output changes only once both procedures have succeeded.
-    m_valueOut = FromBase(m_unitOut, ToBase(m_unitIn, m_valueIn));
+    m_valueOut = Convert(m_unitIn, m_unitOut, m_valueIn);
 }
 
-Extended TQelBaseConvertor::ToBase(int code, Extended value) const
+Extended TQelBaseConvertor::Convert(int from, int to, Extended value) const
+{
+    return ChainFromBase(to, ChainToBase(from, value));
+}
+
+Extended TQelBaseConvertor::ChainToBase(int code, Extended value) const
 {
     return m_category->units[static_cast<std::size_t>(code)].toBase.Apply(value);
 }
 
-Extended TQelBaseConvertor::FromBase(int code, Extended value) const
+Extended TQelBaseConvertor::ChainFromBase(int code, Extended value) const
 {
     return m_category->units[static_cast<std::size_t>(code)].fromBase.Apply(value);
 }
@@ -168,6 +173,11 @@ Extended CelsiusToFahrenheit(Extended t)
 
 }  // namespace
 
+Extended TQelTempConvertor::Convert(int from, int to, Extended value) const
+{
+    return FromBase(to, ToBase(from, value));
+}
+
 Extended TQelTempConvertor::ToBase(int code, Extended v) const
 {
     switch (static_cast<TQelTempType>(code)) {
@@ -231,10 +241,15 @@ constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Ki
 
 }  // namespace
 
+Extended TQelFuelConvertor::Convert(int from, int to, Extended value) const
+{
+    return FromBase(to, ToBase(from, value));
+}
+
 Extended TQelFuelConvertor::ToBase(int code, Extended v) const
 {
     if (code != kLitresPer100Km)
-        return TQelBaseConvertor::ToBase(code, v);
+        return ChainToBase(code, v);
     if (IsZero(v))
         throw EMathError("Litres per 100 KM cannot be 0!");
     return checkedDiv(100, v);
@@ -243,7 +258,7 @@ Extended TQelFuelConvertor::ToBase(int code, Extended v) const
 Extended TQelFuelConvertor::FromBase(int code, Extended k) const
 {
     if (code != kLitresPer100Km)
-        return TQelBaseConvertor::FromBase(code, k);
+        return ChainFromBase(code, k);
     if (IsZero(k))
         throw EMathError("Kilometres per Litre cannot be 0!");
     return checkedDiv(100, k);

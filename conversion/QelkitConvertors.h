@@ -60,9 +60,13 @@ public:
 protected:
     explicit TQelBaseConvertor(const CategoryInfo& category);
 
-    // The unit procedures; temperature and fuel consumption override them.
-    virtual Extended ToBase(int code, Extended value) const;
-    virtual Extended FromBase(int code, Extended value) const;
+    // Takes a value from one unit through the base unit to another, by the units' chains;
+    // temperature and fuel consumption override it with their formulas.
+    virtual Extended Convert(int from, int to, Extended value) const;
+
+    // The unit's own chains from the category's table.
+    Extended ChainToBase(int code, Extended value) const;
+    Extended ChainFromBase(int code, Extended value) const;
 
 private:
     std::string HiddenKey(std::size_t code) const;
@@ -113,8 +117,11 @@ public:
     QEL_UNIT_PROPERTIES(Temp)
 
 protected:
-    Extended ToBase(int code, Extended value) const override;
-    Extended FromBase(int code, Extended value) const override;
+    Extended Convert(int from, int to, Extended value) const override;
+
+private:
+    Extended ToBase(int code, Extended value) const;
+    Extended FromBase(int code, Extended value) const;
 };
 
 // Litres per 100 kilometres is a reciprocal and refuses zero; the other units are chains.
@@ -123,8 +130,11 @@ public:
     QEL_UNIT_PROPERTIES(Fuel)
 
 protected:
-    Extended ToBase(int code, Extended value) const override;
-    Extended FromBase(int code, Extended value) const override;
+    Extended Convert(int from, int to, Extended value) const override;
+
+private:
+    Extended ToBase(int code, Extended value) const;
+    Extended FromBase(int code, Extended value) const;
 };
 
 QEL_CONVERTOR(TQelDistConvertor, TQelDistType, kDistanceCategory, Dist)
