@@ -222,7 +222,6 @@ std::string fitToLength(std::string text, std::size_t limit)
 }  // namespace
 
 TQelCalcEngine::TQelCalcEngine()
-    : m_random(std::random_device{}())
 {
     setDisplay("0");
 }
@@ -677,9 +676,12 @@ void TQelCalcEngine::SpeedOfLight() { pushConstant(SpeedOfLightValue); }
 void TQelCalcEngine::Gravity() { pushConstant(GravityValue); }
 
 // 64 random bits scaled by 2^-64: exact in the 64-bit significand, so always below 1.
+// Seeding costs more than a whole short calculation, so only engines that need it pay.
 void TQelCalcEngine::RandomValue()
 {
-    pushConstant(std::ldexp(static_cast<Extended>(m_random()), -64));
+    if (!m_random)
+        m_random.emplace(std::random_device{}());
+    pushConstant(std::ldexp(static_cast<Extended>((*m_random)()), -64));
 }
 
 // --- functions -----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -340,7 +341,7 @@ private:
     bool m_allowGrads = false;
     std::string m_pendingOperator;
     bool m_operatorSameLine = false;
-    std::mt19937_64 m_random;
+    std::optional<std::mt19937_64> m_random;  // seeded on the first random value
 };
 
 }  // namespace pelbrook
