@@ -46,19 +46,44 @@ Extended UnitPair::convert(Extended value)
     return m_convertor->ValueOut();
 }
 
+namespace {
+
+// A plain number goes straight to the number-text parser, which is much faster than a
+// replay on the engine; anything else, brackets included, is an expression, as in the
+// "From" field (the parser would read "(5)" as an accounting -5).
+bool isPlainNumber(std::string_view text)
+{
+    const std::string numberCharacters =
+        std::string("0123456789eE+-") + ThousandSeparator() + DecimalSeparator();
+    return text.find_first_not_of(numberCharacters) == std::string_view::npos;
+}
+
+std::string refusalMessage(const ExpressionOutcome& outcome)
+{
+    switch (outcome.refusal) {
+    case ExpressionRefusal::None: return outcome.engineError;
+    case ExpressionRefusal::UnknownWord: return "unknown word '" + outcome.unknownWord + "'";
+    case ExpressionRefusal::TextTooLong:
+        return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
+    case ExpressionRefusal::NumberTooLong:
+        return "number longer than " + std::to_string(MaxNumberLength) + " characters";
+    }
+    return outcome.engineError;
+}
+
+}  // namespace
+
 // Unlike the "From" field, which reads what it cannot evaluate as 0, this says why.
 Extended readValue(std::string_view text, TQelAngleMode angleMode)
 {
-    Extended value = 0;
-    if (ParseFloatText(text, value))
-        return value;
     if (text.find_first_not_of(" \t") == std::string_view::npos)
         throw ValueError("no value given");
+    Extended value = 0;
+    if (isPlainNumber(text) && ParseFloatText(text, value))
+        return value;
     const ExpressionOutcome outcome = evaluateExpressionOutcome(text, angleMode);
-    if (!outcome.unknownWord.empty())
-        throw ValueError("unknown word '" + outcome.unknownWord + "'");
-    if (!outcome.engineError.empty())
-        throw ValueError(outcome.engineError);
+    if (!outcome.succeeded())
+        throw ValueError(refusalMessage(outcome));
     return outcome.value;
 }
 

@@ -47,7 +47,7 @@ TEST_F(Converting, UnitsThatRefuseTheStartingZero)
 TEST_F(Converting, TextInTextOut)
 {
     EXPECT_EQ(m_converter.convertText("1,234.5", "m", "mm"), "1234500");
-    EXPECT_EQ(m_converter.convertText("(2)", "m", "cm"), "-200");
+    EXPECT_EQ(m_converter.convertText("(2)", "m", "cm"), "200");  // an expression, not accounting
     EXPECT_EQ(m_converter.convertText("4+1/12", "ft", "in"), "49");
     EXPECT_THROW(m_converter.convertText("abc", "m", "ft"), ValueError);
     EXPECT_THROW(m_converter.convertText("", "m", "ft"), ValueError);
@@ -65,6 +65,7 @@ TEST(ReadingValues, NumbersAndExpressions)
     EXPECT_EQ(readValue("2*sin(30)+1", eamRadians), 1 + 2 * sinl(30));
     EXPECT_NEAR(static_cast<double>(readValue("sin(30)", eamDegrees)), 0.5, 1E-15);
     EXPECT_EQ(readValue("2^3^2", eamRadians), 64);
+    EXPECT_EQ(readValue("(5)", eamRadians), 5);  // brackets make an expression, as in the window
 }
 
 std::string ValueMessage(std::string_view text)
@@ -85,6 +86,8 @@ TEST(ReadingValues, WhatCannotBeReadIsNamed)
     EXPECT_EQ(ValueMessage("1/0"), "Division by Zero");
     EXPECT_EQ(ValueMessage(""), "no value given");
     EXPECT_EQ(ValueMessage("  "), "no value given");
+    EXPECT_EQ(ValueMessage("1+" + std::string(70, '1')), "number longer than 64 characters");
+    EXPECT_EQ(ValueMessage(std::string(40000, '(')), "expression longer than 32767 characters");
 }
 
 TEST_F(Converting, CategoryNarrowsEveryUnit)
