@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pelbrook {
 
@@ -25,6 +26,26 @@ void CheckUnitCounts(const LanguageTextSet& set)
 }
 
 }  // namespace
+
+std::span<const CategoryUnitNames> InternationalUnitNames()
+{
+    static const auto tables = [] {
+        std::vector<std::vector<std::string_view>> names;
+        for (const CategoryInfo& info : ConvertibleCategories()) {
+            auto& category = names.emplace_back();
+            for (const UnitRow& row : info.units)
+                category.push_back(row.name);
+        }
+        return names;
+    }();
+    static const auto sets = [] {
+        std::vector<CategoryUnitNames> sets;
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            sets.push_back({ConvertibleCategories()[i].category, tables[i]});
+        return sets;
+    }();
+    return sets;
+}
 
 const InterfaceTexts& Texts()
 {

@@ -77,6 +77,9 @@ struct CategoryUnitNames {
     std::span<const std::string_view> names;
 };
 
+// The international unit names, as the unit tables carry them.
+std::span<const CategoryUnitNames> InternationalUnitNames();
+
 // A language set as it is stored: every unit name, category name and interface text.
 struct LanguageTextSet {
     std::span<const CategoryUnitNames> unitNames;
