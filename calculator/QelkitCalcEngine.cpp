@@ -202,23 +202,6 @@ const CalcFunction& function(Key key)
     return Functions[static_cast<std::size_t>(key)];
 }
 
-// Cuts a value's text to the display length by dropping fraction digits from its end,
-// and the separator if none is left. Integer digits and the exponent always stay, so a
-// cut text shows the value truncated, never a value of another magnitude.
-std::string fitToLength(std::string text, std::size_t limit)
-{
-    const auto separator = text.find(DecimalSeparator());
-    if (text.size() <= limit || separator == std::string::npos)
-        return text;
-    const auto fractionEnd = std::min(text.find('E', separator), text.size());
-    const auto excess = text.size() - limit;
-    if (excess < fractionEnd - separator - 1)
-        text.erase(fractionEnd - excess, excess);
-    else
-        text.erase(separator, fractionEnd - separator);
-    return text;
-}
-
 }  // namespace
 
 TQelCalcEngine::TQelCalcEngine()
@@ -236,18 +219,28 @@ void TQelCalcEngine::notify(const TQelCalcEvent& event)
 
 void TQelCalcEngine::setDisplay(std::string_view text)
 {
-    m_display = m_showThousandsSeparators ? InsertThousandSeparators(text, m_lakhFormatting) : std::string(text);
+    const bool grouped = m_format.showThousandsSeparators;
+    m_display = CalcText(grouped ? InsertThousandSeparators(text, m_format.lakhFormatting) : std::string(text));
+    notify(OnDisplayChange);
+}
+
+void TQelCalcEngine::showValue(Extended value)
+{
+    m_display = CalcText::ofValue(value, textStyle(), true);
     notify(OnDisplayChange);
 }
 
 void TQelCalcEngine::showTop()
 {
-    setDisplay(m_values.empty() ? "0" : FormatValue(m_values.back()));
+    if (m_values.empty())
+        setDisplay("0");
+    else
+        showValue(m_values.back());
 }
 
 void TQelCalcEngine::pushResult(Extended value)
 {
-    setDisplay(FormatValue(value));
+    showValue(value);
     m_entry.clear();
     m_values.push_back(value);
 }
@@ -255,7 +248,7 @@ void TQelCalcEngine::pushResult(Extended value)
 void TQelCalcEngine::pushConstant(Extended value)
 {
     pushResult(value);
-    addTapeLine(m_display, false);
+    addTapeText(m_display, false);
     m_lastKey = ' ';
 }
 
@@ -333,33 +326,25 @@ void TQelCalcEngine::SetValueText(std::string_view text)
 
 std::string TQelCalcEngine::FormatValue(Extended value) const
 {
-    const std::string text =
-        usesExponentForm(value) ? FloatToExponentText(value, m_decimalPlaces) : fixedText(value);
-    return fitToLength(text, m_maxDisplayLength);
+    return formatCalcValue(value, m_format);
 }
 
-bool TQelCalcEngine::usesExponentForm(Extended value) const
+// Texts shown under one style share it; a change of format or of the process-wide
+// settings starts a new one, so texts shown before keep theirs.
+const std::shared_ptr<const CalcTextStyle>& TQelCalcEngine::textStyle()
 {
-    const Extended magnitude = std::fabs(value);
-    const bool inFixedRange = IsZero(value) || (m_sciLowLimit < magnitude && magnitude < m_sciHighLimit);
-    return m_sciNotation && !(m_sciAutoRange && inFixedRange);
-}
-
-std::string TQelCalcEngine::fixedText(Extended value) const
-{
-    if (m_showThousandsSeparators)
-        return m_trimTrailingZeroes ? FloatToGroupedTextTrimmed(value, m_decimalPlaces, m_lakhFormatting)
-                                    : FloatToGroupedText(value, m_decimalPlaces, m_lakhFormatting);
-    return m_trimTrailingZeroes ? FloatToFixedTextTrimmed(value, m_decimalPlaces)
-                                : FloatToFixedText(value, m_decimalPlaces);
+    const NumberTextSettings settings = NumberTextSettings::current();
+    if (!m_textStyle || m_textStyle->format != m_format || m_textStyle->settings != settings)
+        m_textStyle = std::make_shared<const CalcTextStyle>(CalcTextStyle{m_format, settings});
+    return m_textStyle;
 }
 
 void TQelCalcEngine::SetDecimalPlaces(std::uint8_t places)
 {
-    if (places == m_decimalPlaces)
+    if (places == m_format.decimalPlaces)
         return;
-    m_decimalPlaces = places;
-    setDisplay(FormatValue(Value()));
+    m_format.decimalPlaces = places;
+    showValue(Value());
     notify(OnDecimalsChange);
 }
 
@@ -557,7 +542,7 @@ void TQelCalcEngine::applyStackedPercent()
     if (m_values.size() < 2)
         raise(InvalidEquation);
     m_values.back() = percentOf(m_values.end()[-2], m_values.back());
-    setDisplay(FormatValue(m_values.back()));
+    showValue(m_values.back());
 }
 
 void TQelCalcEngine::Percent()
@@ -631,8 +616,8 @@ void TQelCalcEngine::Evaluate()
             m_values.erase(m_values.begin() + 1, m_values.end());
         }
         if (!m_values.empty())
-            setDisplay(FormatValue(m_values.back()));
-        else if (m_display.find(ErrorDisplay) == std::string::npos)
+            showValue(m_values.back());
+        else if (m_display.text().find(ErrorDisplay) == std::string::npos)
             setDisplay("0");
         clearModifiers();
     });
@@ -642,7 +627,7 @@ void TQelCalcEngine::Equals()
 {
     Evaluate();
     addTapeLine("=", true);
-    addTapeLine(m_display, false);
+    addTapeText(m_display, false);
     m_lastKey = '=';
 }
 
@@ -884,13 +869,15 @@ std::string TQelCalcEngine::AngleModeText() const
 // --- tape ----------------------------------------------------------------------------
 
 // With OperatorSameLine an operator waits for the next line and is written in front of it.
-void TQelCalcEngine::addTapeLine(std::string_view text, bool operatorLine)
+void TQelCalcEngine::addTapeText(CalcText line, bool operatorLine)
 {
     if (operatorLine && m_operatorSameLine) {
-        m_pendingOperator = joined(m_pendingOperator, text);
+        m_pendingOperator = joined(m_pendingOperator, line.text());
         return;
     }
-    m_tape.push_back(joined(m_pendingOperator, text));
+    if (!m_pendingOperator.empty())
+        line = CalcText(joined(m_pendingOperator, line.text()));
+    m_tape.push_back(std::move(line));
     m_pendingOperator.clear();
     notify(OnTapeChange);
 }
@@ -906,19 +893,19 @@ std::string TQelCalcEngine::NextTapeLine()
     if (m_tapeCursor + 1 >= TapeCount())
         return {};
     ++m_tapeCursor;
-    return m_tape[static_cast<std::size_t>(m_tapeCursor)];
+    return m_tape[static_cast<std::size_t>(m_tapeCursor)].text();
 }
 
 std::string TQelCalcEngine::TapeLine(int index) const
 {
     if (index < 0 || index >= TapeCount())
         return {};
-    return m_tape[static_cast<std::size_t>(index)];
+    return m_tape[static_cast<std::size_t>(index)].text();
 }
 
 std::string TQelCalcEngine::LastTapeLine() const
 {
-    return m_tape.empty() ? std::string() : m_tape.back();
+    return m_tape.empty() ? std::string() : m_tape.back().text();
 }
 
 void TQelCalcEngine::SetTapeCursor(int cursor)

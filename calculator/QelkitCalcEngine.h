@@ -2,9 +2,11 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "calculator/CalcText.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -160,7 +162,7 @@ class TQelCalcEngine final : public IQelCalcEngine {
 public:
     TQelCalcEngine();
 
-    std::string Display() const override { return m_display; }
+    std::string Display() const override { return m_display.text(); }
     Extended Value() const override;
     std::string LastError() const override { return m_lastError; }
     void SetValueText(std::string_view text) override;
@@ -230,15 +232,15 @@ public:
     bool AllowGrads() const override { return m_allowGrads; }
 
     void SetDecimalPlaces(std::uint8_t places) override;
-    std::uint8_t DecimalPlaces() const override { return m_decimalPlaces; }
+    std::uint8_t DecimalPlaces() const override { return m_format.decimalPlaces; }
     void SetBinaryPercent(bool on) override { m_binaryPercent = on; }
     bool BinaryPercent() const override { return m_binaryPercent; }
-    void SetShowThousandsSeparators(bool on) override { m_showThousandsSeparators = on; }
-    bool ShowThousandsSeparators() const override { return m_showThousandsSeparators; }
-    void SetLakhFormatting(bool on) override { m_lakhFormatting = on; }
-    bool LakhFormatting() const override { return m_lakhFormatting; }
-    void SetTrimTrailingZeroes(bool on) override { m_trimTrailingZeroes = on; }
-    bool TrimTrailingZeroes() const override { return m_trimTrailingZeroes; }
+    void SetShowThousandsSeparators(bool on) override { m_format.showThousandsSeparators = on; }
+    bool ShowThousandsSeparators() const override { return m_format.showThousandsSeparators; }
+    void SetLakhFormatting(bool on) override { m_format.lakhFormatting = on; }
+    bool LakhFormatting() const override { return m_format.lakhFormatting; }
+    void SetTrimTrailingZeroes(bool on) override { m_format.trimTrailingZeroes = on; }
+    bool TrimTrailingZeroes() const override { return m_format.trimTrailingZeroes; }
     void SetPrefixFunctions(bool on) override { m_prefixFunctions = on; }
     bool PrefixFunctions() const override { return m_prefixFunctions; }
     void SetPrecedence(bool on) override { m_precedence = on; }
@@ -247,14 +249,14 @@ public:
     bool MemoryOnTape() const override { return m_memoryOnTape; }
     void SetOperatorSameLine(bool on) override { m_operatorSameLine = on; }
     bool OperatorSameLine() const override { return m_operatorSameLine; }
-    void SetSciHighLimit(Extended limit) override { m_sciHighLimit = limit; }
-    Extended SciHighLimit() const override { return m_sciHighLimit; }
-    void SetSciLowLimit(Extended limit) override { m_sciLowLimit = limit; }
-    Extended SciLowLimit() const override { return m_sciLowLimit; }
-    void SetSciAutoRange(bool on) override { m_sciAutoRange = on; }
-    bool SciAutoRange() const override { return m_sciAutoRange; }
-    void SetSciNotation(bool on) override { m_sciNotation = on; }
-    bool SciNotation() const override { return m_sciNotation; }
+    void SetSciHighLimit(Extended limit) override { m_format.sciHighLimit = limit; }
+    Extended SciHighLimit() const override { return m_format.sciHighLimit; }
+    void SetSciLowLimit(Extended limit) override { m_format.sciLowLimit = limit; }
+    Extended SciLowLimit() const override { return m_format.sciLowLimit; }
+    void SetSciAutoRange(bool on) override { m_format.sciAutoRange = on; }
+    bool SciAutoRange() const override { return m_format.sciAutoRange; }
+    void SetSciNotation(bool on) override { m_format.sciNotation = on; }
+    bool SciNotation() const override { return m_format.sciNotation; }
 
     void ClearTape() override;
     void ResetTapeCursor() override { m_tapeCursor = -1; }
@@ -266,8 +268,8 @@ public:
     void SetTapeCursor(int cursor) override;
     void TapeSeparator() override { addTapeLine("- - - - - - - - - - -", false); }
 
-    std::uint8_t MaxDisplayLength() const override { return m_maxDisplayLength; }
-    void SetMaxDisplayLength(std::uint8_t length) override { m_maxDisplayLength = length; }
+    std::uint8_t MaxDisplayLength() const override { return m_format.maxDisplayLength; }
+    void SetMaxDisplayLength(std::uint8_t length) override { m_format.maxDisplayLength = length; }
     bool Hyperbolic() const override { return m_hyperbolic; }
     bool Inverse() const override { return m_inverse; }
 
@@ -277,6 +279,7 @@ public:
 private:
     void notify(const TQelCalcEvent& event);
     void setDisplay(std::string_view text);
+    void showValue(Extended value);
     void showTop();
     void pushResult(Extended value);
     void pushConstant(Extended value);
@@ -285,14 +288,16 @@ private:
     void setModifier(bool& flag, bool on);
     void clearModifiers();
     int modifierVariant() const;
-    void addTapeLine(std::string_view text, bool operatorLine);
-    void addTapeValue(Extended value) { addTapeLine(FormatValue(value), false); }
+    const std::shared_ptr<const CalcTextStyle>& textStyle();
+    void addTapeLine(std::string_view text, bool operatorLine)
+    {
+        addTapeText(CalcText(std::string(text)), operatorLine);
+    }
+    void addTapeText(CalcText line, bool operatorLine);
+    void addTapeValue(Extended value) { addTapeText(CalcText::ofValue(value, textStyle(), false), false); }
     void addMemoryLine();
     void errorPath(std::string_view message);
     template <class Step> void guarded(Step step);
-
-    bool usesExponentForm(Extended value) const;
-    std::string fixedText(Extended value) const;
 
     void binaryOperator(char op);
     bool keepOperator(char incoming, char stacked) const;
@@ -314,7 +319,7 @@ private:
     void addToMemory(Extended (*operation)(Extended, Extended), std::string_view tapeText);
 
     std::string m_entry;
-    std::string m_display;
+    CalcText m_display;
     std::string m_lastError;
     char m_lastKey = ' ';
     TQelAngleMode m_angleMode = TQelAngleMode::eamRadians;
@@ -323,21 +328,14 @@ private:
     Extended m_memory = 0;
     std::vector<Extended> m_values;
     std::string m_operators;
-    bool m_sciNotation = false;
-    bool m_sciAutoRange = false;
-    Extended m_sciLowLimit = 0.0001L;
-    Extended m_sciHighLimit = 1000000;
-    std::uint8_t m_decimalPlaces = 4;
-    bool m_showThousandsSeparators = true;
     bool m_binaryPercent = true;
-    bool m_lakhFormatting = false;
     bool m_prefixFunctions = false;
     bool m_precedence = true;
     bool m_memoryOnTape = false;
-    bool m_trimTrailingZeroes = false;
-    std::vector<std::string> m_tape;
+    CalcNumberFormat m_format;
+    std::shared_ptr<const CalcTextStyle> m_textStyle;  // shared by the texts shown under it
+    std::vector<CalcText> m_tape;
     int m_tapeCursor = -1;
-    std::uint8_t m_maxDisplayLength = 26;
     bool m_allowGrads = false;
     std::string m_pendingOperator;
     bool m_operatorSameLine = false;

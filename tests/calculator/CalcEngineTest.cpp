@@ -763,6 +763,48 @@ TEST_F(CalcEngine, DisplayEventFollowsEveryChange)
     EXPECT_EQ(shown, (Tape{"1", "12", "12.0000", "3", "15.0000"}));
 }
 
+TEST_F(CalcEngine, TapeEventSeesEachNewLine)
+{
+    Tape written;
+    engine.OnTapeChange = [&](IQelCalcEngine& sender) { written.push_back(sender.LastTapeLine()); };
+    press(engine, "5 + 3 =");
+    EXPECT_EQ(written, (Tape{"5.0000", "+", "3.0000", "=", "8.0000"}));
+}
+
+// Texts are read long after they were shown: they must keep the separators and switches
+// of that moment, not take those of the moment they are read.
+TEST_F(CalcEngine, ShownTextsKeepTheSeparatorsOfTheirMoment)
+{
+    {
+        const SeparatorScope separators('.', ',');
+        const TextSwitchScope switches(false, true);
+        press(engine, "1234 + 1 =");
+    }
+    EXPECT_EQ(engine.Display(), "+1.235,0000");
+    EXPECT_EQ(tapeOf(engine), (Tape{"+1.234,0000", "+", "+1,0000", "=", "+1.235,0000"}));
+}
+
+TEST_F(CalcEngine, FormatChangesLeaveShownTextsAlone)
+{
+    press(engine, "1234.5 + 1 =");
+    engine.SetShowThousandsSeparators(false);
+    engine.SetTrimTrailingZeroes(true);
+    EXPECT_EQ(engine.Display(), "1,235.5000");
+    press(engine, "+ 1 =");
+    EXPECT_EQ(engine.Display(), "1236.5");
+    EXPECT_EQ(tapeOf(engine), (Tape{"1,234.5000", "+", "1.0000", "=", "1,235.5000", "+", "1", "=", "1236.5"}));
+}
+
+TEST_F(CalcEngine, BlankZeroShownEarlierStaysBlank)
+{
+    {
+        const TextSwitchScope switches(true, false);
+        press(engine, "0 =");
+    }
+    EXPECT_EQ(engine.Display(), "");
+    EXPECT_EQ(tapeOf(engine), (Tape{"", "=", ""}));
+}
+
 TEST_F(CalcEngine, SharedThroughTheInterface)
 {
     const std::shared_ptr<IQelCalcEngine> shared = std::make_shared<TQelCalcEngine>();
