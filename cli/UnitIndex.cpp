@@ -67,8 +67,9 @@ constexpr Symbol kSymbols[] = {
     {"pt", "evtPintsUK"}, {"pt", "evtPintsUS"},
     {"fl oz", "evtFluidOuncesUK"}, {"fl oz", "evtFluidOuncesUS"},
     // temperature
-    {"K", "ettKelvin"}, {"°C", "ettCelsius"}, {"degC", "ettCelsius"},
-    {"°F", "ettFahrenheit"}, {"degF", "ettFahrenheit"}, {"°R", "ettRankine"},
+    {"K", "ettKelvin"}, {"°C", "ettCelsius"}, {"degC", "ettCelsius"}, {"C", "ettCelsius"},
+    {"°F", "ettFahrenheit"}, {"degF", "ettFahrenheit"}, {"F", "ettFahrenheit"},
+    {"°R", "ettRankine"},
     // pressure
     {"Pa", "eptPascals"}, {"hPa", "eptHectopascals"}, {"kPa", "eptKilopascals"},
     {"MPa", "eptMegapascals"}, {"GPa", "eptGigapascals"}, {"bar", "eptBars"},

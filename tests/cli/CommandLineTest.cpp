@@ -63,6 +63,7 @@ const CommandCase kCommands[] = {
     {"decimals and grouping", "--decimals 2 --group 1234.5 km m", "1,234,500.00\n", 0},
     {"lakh grouping", "--lakh --decimals 0 1234567 m m", "12,34,567\n", 0},
     {"negative value", "-- -40 degC degF", "-40\n", 0},
+    {"bare temperature letters", "100 C F", "212\n", 0},
     {"expression as value", "'4+1/12' ft in", "49\n", 0},
     {"expression in degrees", "--degrees --eval 'sin(30)'", "0.5\n", 0},
     {"expression with output options", "--decimals 3 --eval '2^10'", "1024.000\n", 0},
