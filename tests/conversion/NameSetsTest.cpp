@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,11 +32,12 @@ std::string UnitName(TQelUnitCategory category, int code)
 }
 
 // The US spelling rule, applied here independently of the stored US set.
-std::string UsSpelling(const std::string& name)
+std::string UsSpelling(std::string name)
 {
-    static const std::regex metre("([Mm])etre");
-    static const std::regex litre("([Ll])itre");
-    return std::regex_replace(std::regex_replace(name, metre, "$1eter"), litre, "$1iter");
+    for (const std::string word : {"metre", "Metre", "litre", "Litre"})
+        for (auto at = name.find(word); at != std::string::npos; at = name.find(word, at))
+            name.replace(at + 3, 2, "er");
+    return name;
 }
 
 // Each test starts from the library defaults and leaves them behind.
