@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace pelbrook {
@@ -65,6 +66,21 @@ bool contains(std::string_view text, char ch)
 bool hasDecimalSeparator(std::string_view entry)
 {
     return contains(entry, DecimalSeparator());
+}
+
+// The value of the number being typed, which is read after every digit. A whole number
+// within 64 bits, perhaps after a minus, is exact as an Extended, so it is read directly;
+// the general parser gives the same value, zero's sign included, at many times the cost.
+Extended entryValue(std::string_view entry)
+{
+    const bool negative = entry.starts_with('-');
+    const std::string_view digits = entry.substr(negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return TextToFloatOrZero(entry);
+    const auto value = static_cast<Extended>(magnitude);
+    return negative ? -value : value;
 }
 
 std::string joined(std::string_view first, std::string_view second)
@@ -256,7 +272,7 @@ void TQelCalcEngine::pushEntry()
 {
     if (m_entry.empty())
         return;
-    const Extended value = TextToFloatOrZero(m_entry);
+    const Extended value = entryValue(m_entry);
     m_values.push_back(value);
     addTapeValue(value);
     m_entry.clear();
@@ -307,7 +323,7 @@ void TQelCalcEngine::errorPath(std::string_view message)
 Extended TQelCalcEngine::Value() const
 {
     if (!m_entry.empty())
-        return TextToFloatOrZero(m_entry);
+        return entryValue(m_entry);
     return m_values.empty() ? 0 : m_values.back();
 }
 
@@ -492,57 +508,59 @@ bool TQelCalcEngine::keepOperator(char incoming, char stacked) const
 }
 
 // Applies the top operator code; an error clears everything through the error path.
+// A missing operand takes that path without an exception: typing an unfinished
+// expression meets it on nearly every key, and unwinding costs more than the key.
 void TQelCalcEngine::applyTop()
 {
-    guarded([this] {
-        applyCode(m_operators.back());
-        m_operators.pop_back();
+    bool hadOperands = true;
+    guarded([&] {
+        hadOperands = applyCode(m_operators.back());
+        if (hadOperands)
+            m_operators.pop_back();
     });
+    if (!hadOperands)
+        errorPath(InvalidEquation);
 }
 
-void TQelCalcEngine::applyCode(char code)
+// False, with nothing changed, when the stack lacks the values the code needs.
+bool TQelCalcEngine::applyCode(char code)
 {
-    if (code == '%' && !m_binaryPercent) {
-        applyStackedPercent();
-        return;
-    }
+    if (code == '%' && !m_binaryPercent)
+        return applyStackedPercent();
     if (const BinaryRule* rule = binaryRule(code)) {
-        if (m_values.size() < 2) {
-            if (code == '@')
-                return;
-            raise(InvalidEquation);
-        }
+        if (m_values.size() < 2)
+            return code == '@';  // a root without its degree is dropped
         const Extended result = rule->operation(m_values.end()[-2], m_values.back());
         m_values.pop_back();
         m_values.back() = result;
-        return;
+        return true;
     }
     for (const CalcFunction& function : Functions) {
         const auto variant = std::ranges::find(function.variants, code, &CalcVariant::code);
-        if (variant != function.variants.end()) {
-            applyFunctionCode(function, static_cast<int>(variant - function.variants.begin()));
-            return;
-        }
+        if (variant != function.variants.end())
+            return applyFunctionCode(function, static_cast<int>(variant - function.variants.begin()));
     }
-    // "(" and anything unknown: the code is just removed.
+    return true;  // "(" and anything unknown: the code is just removed.
 }
 
 // A stacked code is computed with its own modifiers plus those set since it was pushed.
-void TQelCalcEngine::applyFunctionCode(const CalcFunction& function, int variant)
+bool TQelCalcEngine::applyFunctionCode(const CalcFunction& function, int variant)
 {
     if (m_values.empty())
-        raise(InvalidEquation);
+        return false;
     m_values.back() = compute(function.variants[static_cast<std::size_t>(variant | modifierVariant())], m_values.back());
     clearModifiers();
+    return true;
 }
 
 // A binary percent left on the stack after percent turned immediate: s stays, t becomes s % t.
-void TQelCalcEngine::applyStackedPercent()
+bool TQelCalcEngine::applyStackedPercent()
 {
     if (m_values.size() < 2)
-        raise(InvalidEquation);
+        return false;
     m_values.back() = percentOf(m_values.end()[-2], m_values.back());
     showValue(m_values.back());
+    return true;
 }
 
 void TQelCalcEngine::Percent()

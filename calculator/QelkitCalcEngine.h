@@ -302,9 +302,9 @@ private:
     void binaryOperator(char op);
     bool keepOperator(char incoming, char stacked) const;
     void applyTop();
-    void applyCode(char code);
-    void applyFunctionCode(const CalcFunction& function, int variant);
-    void applyStackedPercent();
+    bool applyCode(char code);
+    bool applyFunctionCode(const CalcFunction& function, int variant);
+    bool applyStackedPercent();
     void immediatePercent();
     void changeEntrySign();
     void changeExponentSign(std::size_t exponentAt);

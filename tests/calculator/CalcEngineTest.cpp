@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -640,6 +641,77 @@ TEST_F(CalcEngine, FormatValue)
         TQelCalcEngine formatter;
         row.setup(formatter);
         EXPECT_EQ(formatter.FormatValue(row.value), row.text);
+    }
+}
+
+// Whatever lacks its operand ends as any other error: one event, cleared state, the message.
+struct MissingOperandCase {
+    const char* name;
+    void (*setup)(TQelCalcEngine&);
+    const char* keys;
+};
+
+void prefixed(TQelCalcEngine& engine) { engine.SetPrefixFunctions(true); }
+void percentLeftStacked(TQelCalcEngine& engine)
+{
+    press(engine, "5 %");
+    engine.SetBinaryPercent(false);
+}
+
+TEST_F(CalcEngine, MissingOperandTakesTheErrorPath)
+{
+    const MissingOperandCase rows[] = {
+        {"binary operator", noSetup, "7 + 2 * ="},
+        {"power", noSetup, "2 x^y ="},
+        {"prefix function", prefixed, "3 + sin ="},
+        {"percent stacked before it turned immediate", percentLeftStacked, "="},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TQelCalcEngine calculator;
+        int errors = 0;
+        calculator.OnError = [&](IQelCalcEngine&) { ++errors; };
+        row.setup(calculator);
+        press(calculator, row.keys);
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(calculator.Display(), "Error!");
+        EXPECT_EQ(calculator.LastError(), "Invalid Equation");
+        EXPECT_EQ(tapeOf(calculator), (Tape{"- - - - ERROR - - - -", "=", "Error!"}));
+        EXPECT_EQ(calculator.Value(), 0);
+    }
+}
+
+// Typed numbers: whole numbers within 64 bits are read without the general parser, so
+// both sides of that limit, and the signs, must read exactly as the parser reads them.
+struct TypedNumberCase {
+    const char* name;
+    const char* keys;
+    Extended value;
+};
+
+TEST_F(CalcEngine, TypedNumbersReadExactly)
+{
+    const TypedNumberCase rows[] = {
+        {"small whole number", "12", 12},
+        {"leading zeros", "0 0 7", 7},
+        {"negative", "- 1 2", -12},
+        {"negative zero", "- 0", -0.0L},
+        {"largest 64-bit whole number", "18446744073709551615", 18446744073709551615.0L},
+        {"one past it", "18446744073709551616", 18446744073709551616.0L},
+        {"rounded beyond 64 bits", "123456789012345678901", 123456789012345678901.0L},
+        {"typed plus", "( + 5", 5},
+        {"with a thousands separator", "1,000", 1000},
+        {"with decimals", "2.5", 2.5L},
+        {"with an exponent", "3 E 2", 300},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TQelCalcEngine calculator;
+        press(calculator, row.keys);
+        EXPECT_EQ(calculator.Value(), row.value);
+        EXPECT_EQ(std::signbit(calculator.Value()), std::signbit(row.value));
+        press(calculator, "=");
+        EXPECT_EQ(calculator.Value(), row.value);
     }
 }
 
