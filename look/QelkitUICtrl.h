@@ -127,6 +127,20 @@ private:
     bool m_noTabStopOnReadOnly = true;
 };
 
+// Moves a control's registration from the controller it holds to `next`, which it then
+// holds; false, with nothing changed, when they are the same.
+inline bool MoveRegistration(TQelUICtrl*& held, TQelUICtrl* next, TQelUICtrlClient& control)
+{
+    if (next == held)
+        return false;
+    if (held)
+        held->UnregisterControl(control);
+    held = next;
+    if (held)
+        held->RegisterControl(control);
+    return true;
+}
+
 // The controller that governs one kind of a field's settings, or nullptr when the field's own apply.
 inline TQelUICtrl* GoverningUICtrl(TQelUICtrl* controller, TQelUIUsageTypes usage, TQelUIUsageType kind)
 {

@@ -77,13 +77,8 @@ TQelCustomStartEdit::~TQelCustomStartEdit()
 
 void TQelCustomStartEdit::SetUICtrl(TQelUICtrl* controller)
 {
-    if (controller == m_uiCtrl)
+    if (!MoveRegistration(m_uiCtrl, controller, *this))
         return;
-    if (m_uiCtrl)
-        m_uiCtrl->UnregisterControl(*this);
-    m_uiCtrl = controller;
-    if (m_uiCtrl)
-        m_uiCtrl->RegisterControl(*this);
     applyReadOnlyTabStop();
     RecomputeColors();
     RefreshText();

@@ -11,13 +11,8 @@ TQelCustomBtnPanel::~TQelCustomBtnPanel()
 
 void TQelCustomBtnPanel::SetUICtrl(TQelUICtrl* controller)
 {
-    if (controller == m_uiCtrl)
+    if (!MoveRegistration(m_uiCtrl, controller, *this))
         return;
-    if (m_uiCtrl)
-        m_uiCtrl->UnregisterControl(*this);
-    m_uiCtrl = controller;
-    if (m_uiCtrl)
-        m_uiCtrl->RegisterControl(*this);
     editor().SetUICtrl(controller);
     updateButtonLook();
 }
