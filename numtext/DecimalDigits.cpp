@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace pelbrook {
@@ -39,9 +41,99 @@ bool isGroupStart(std::size_t digitsToTheRight, bool lakh)
     return (digitsToTheRight - 3) % 2 == 0;
 }
 
+// A GCC type; __extension__ keeps -Wpedantic quiet about it.
+__extension__ using Wide = unsigned __int128;
+
+// 10^0 .. 10^21: the widest decimal scales the exact range needs.
+constexpr std::array<Wide, 22> kPowersOfTen = [] {
+    std::array<Wide, 22> powers{};
+    Wide power = 1;
+    for (Wide& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+constexpr std::uint64_t kEighteenDigitLimit = 1000000000000000000;  // 10^18
+
+// The range where 18 digits come from 128-bit integers alone. value = m * 2^q with a 64-bit
+// m is scaled by 10^s, s = 17 - floor(log10 value) or one more. From 2^-6 up, s <= 19 and
+// m * 10^19 < 2^64 * 10^19 < 2^128 (10^20 would overflow); below 2^128, q <= 64, so m * 2^q
+// fits. The divisor, 2^-q <= 2^69 or 10^-s * 2^-q < 10^22, still fits times ten.
+constexpr Extended kExactRangeLow = 0x1p-6L;
+constexpr Extended kExactRangeHigh = 0x1p128L;
+
+// A quotient of the exactly scaled value and what is left over: value * 10^scale =
+// (quotient + remainder / divisor).
+struct ScaledValue {
+    Wide quotient;
+    Wide remainder;
+    Wide divisor;
+};
+
+ScaledValue scaleExactly(std::uint64_t significand, int binaryScale, int decimalScale)
+{
+    const Wide numerator = (significand * kPowersOfTen[std::max(decimalScale, 0)])
+                           << std::max(binaryScale, 0);
+    const Wide divisor = kPowersOfTen[std::max(-decimalScale, 0)] << std::max(-binaryScale, 0);
+    return {numerator / divisor, numerator % divisor, divisor};
+}
+
+// One decimal place less: the digit dropped from the quotient joins the remainder.
+ScaledValue dropOneDigit(const ScaledValue& scaled)
+{
+    return {scaled.quotient / 10, scaled.quotient % 10 * scaled.divisor + scaled.remainder,
+            scaled.divisor * 10};
+}
+
+// Nearest integer to the scaled value, a tie going to the even neighbour.
+std::uint64_t roundToEven(const ScaledValue& scaled)
+{
+    const Wide rest = scaled.divisor - scaled.remainder;
+    const bool odd = scaled.quotient % 2 == 1;
+    const bool up = scaled.remainder > rest || (scaled.remainder == rest && odd);
+    return static_cast<std::uint64_t>(scaled.quotient) + (up ? 1 : 0);
+}
+
+// The same digits as toCharsDigits for a value inside the exact range, without
+// multi-precision printing: value = m * 2^q exactly, and floor(value * 10^s) with its
+// remainder is one 128-bit division.
+DecimalDigits exactDigits(Extended magnitude)
+{
+    // 0.1L = 0xcccccccccccccccd * 2^-67 -> scaled by 10^18: 100000000000000000.00136...
+    // -> {"1", 0}
+    int frexpExponent = 0;
+    const Extended fraction = std::frexp(magnitude, &frexpExponent);
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int binaryScale = frexpExponent - 64;
+
+    // floor(e * log10 2) for the binary exponent e, exact over the whole range. The value's
+    // own power of ten is this or one more; in the second case the quotient has 19 digits.
+    const int lowestDecimalExponent = ((frexpExponent - 1) * 1233) >> 12;
+    int decimalScale = kSignificantDigits - 1 - lowestDecimalExponent;
+    ScaledValue scaled = scaleExactly(significand, binaryScale, decimalScale);
+    if (scaled.quotient >= kEighteenDigitLimit) {
+        scaled = dropOneDigit(scaled);
+        --decimalScale;
+    }
+
+    std::uint64_t rounded = roundToEven(scaled);
+    int exponent = kSignificantDigits - decimalScale;
+    if (rounded == kEighteenDigitLimit) {
+        rounded /= 10;
+        ++exponent;
+    }
+    std::array<char, kSignificantDigits> text{};
+    std::to_chars(text.data(), text.data() + text.size(), rounded);
+    DecimalDigits number{std::string(text.data(), text.size()), exponent};
+    dropTrailingZeros(number);
+    return number;
+}
+
 }  // namespace
 
-DecimalDigits roundedDigits(Extended magnitude)
+DecimalDigits toCharsDigits(Extended magnitude)
 {
     // 0.1L -> "1.00000000000000000e-01" -> {"1", 0}: one digit, then 17 after the point.
     std::array<char, 48> text{};
@@ -62,6 +154,13 @@ DecimalDigits roundedDigits(Extended magnitude)
     ++number.exponent;
     dropTrailingZeros(number);
     return number;
+}
+
+DecimalDigits roundedDigits(Extended magnitude)
+{
+    if (magnitude >= kExactRangeLow && magnitude < kExactRangeHigh)
+        return exactDigits(magnitude);
+    return toCharsDigits(magnitude);
 }
 
 DecimalDigits cutHalfUp(DecimalDigits number, int keep)

@@ -27,6 +27,10 @@ struct DecimalDigits {
 // ties to even, trailing zeros dropped.
 DecimalDigits roundedDigits(Extended magnitude);
 
+// The same digits from std::to_chars, for any magnitude; roundedDigits falls back on it
+// outside the range it computes with 128-bit integers.
+DecimalDigits toCharsDigits(Extended magnitude);
+
 // Keeps the first `keep` digits and rounds half up on the next one. A carry out of the
 // first digit gives "1" one place higher; nothing left, or keep < 0, gives zero.
 DecimalDigits cutHalfUp(DecimalDigits number, int keep);
