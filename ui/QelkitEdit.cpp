@@ -112,10 +112,7 @@ QString TQelCustomStartEdit::NullStr() const
 
 void TQelCustomStartEdit::SetNullStr(const QString& text)
 {
-    if (text == m_nullStr)
-        return;
-    m_nullStr = text;
-    RefreshText();
+    setAndRefresh(m_nullStr, text);
 }
 
 bool TQelCustomStartEdit::BlankWhenNull() const
@@ -125,10 +122,7 @@ bool TQelCustomStartEdit::BlankWhenNull() const
 
 void TQelCustomStartEdit::SetBlankWhenNull(bool on)
 {
-    if (on == m_blankWhenNull)
-        return;
-    m_blankWhenNull = on;
-    RefreshText();
+    setAndRefresh(m_blankWhenNull, on);
 }
 
 bool TQelCustomStartEdit::BlankWhenZero() const
@@ -138,10 +132,7 @@ bool TQelCustomStartEdit::BlankWhenZero() const
 
 void TQelCustomStartEdit::SetBlankWhenZero(bool on)
 {
-    if (on == m_blankWhenZero)
-        return;
-    m_blankWhenZero = on;
-    RefreshText();
+    setAndRefresh(m_blankWhenZero, on);
 }
 
 bool TQelCustomStartEdit::EnterAsTab() const

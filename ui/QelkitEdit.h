@@ -102,6 +102,16 @@ public:
     void UICtrlDestroyed(TQelUICtrl& controller) override;
 
 protected:
+    // Writes a setting that shapes the shown text, and rebuilds the text when it changed.
+    template <typename T>
+    void setAndRefresh(T& member, T value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        RefreshText();
+    }
+
     virtual void ColorSetChanged();
     virtual void SignChanged() { RecomputeColors(); }
     bool usesController(TQelUIUsageType usage) const;

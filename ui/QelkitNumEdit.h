@@ -58,15 +58,6 @@ public:
     virtual void RegroupTypedText();
 
 protected:
-    template <typename T>
-    void setAndRefresh(T& member, T value)
-    {
-        if (member == value)
-            return;
-        member = value;
-        RefreshText();
-    }
-
     // The separators of this field's operations: its own while CustomSeparators is on.
     char thousandsInEffect() const;
     char decimalInEffect() const;
