@@ -22,7 +22,7 @@ constexpr std::array<UnitRow, 31> kRows{{
     {eatAcres, "eatAcres", "Acres", Steps{Mul(4840), Mul(1296), Mul(6.4516L), Div(10000)}, Reverse},
     {eatRoods, "eatRoods", "Roods", Steps{Mul(0.25L), Mul(4840), Mul(1296), Mul(6.4516L), Div(10000)}, Steps{Mul(10000), Div(6.4516L), Div(1296), Div(4840), Mul(4)}},
     {eatDunams, "eatDunams", "Dunams", Steps{Mul(1000)}, Reverse},
-    {eatTsubo, "eatTsubo", "Tsubo", Steps{Mul(3.33L)}, Reverse},
+    {eatTsubo, "eatTsubo", "Tsubo", Steps{Mul(400), Div(121)}, Reverse},
     {eatTatami, "eatTatami", "Tatami (Jo)", Steps{Mul(1.665L)}, Reverse},
     {eatPerches, "eatPerches", "Perches", Steps{Div(160), Mul(4840), Mul(1296), Mul(6.4516L), Div(10000)}, Reverse},
     {eatSqMicrons, "eatSqMicrons", "Square Microns", Steps{Mul(1E-12L)}, Steps{Mul(1000000000000)}},

@@ -29,7 +29,7 @@ constexpr std::array<UnitRow, 30> kRows{{
     {evtFeetPerSec, "evtFeetPerSec", "Feet per Second", Steps{Mul(0.3048L)}, Steps{Mul(1.0L / 0.0254L / 12)}},
     {evtFeetPerMin, "evtFeetPerMin", "Feet per Minute", Steps{Mul(1.0L / 60), Mul(0.3048L)}, Steps{Mul(1.0L / 0.0254L / 12), Mul(60)}},
     {evtFeetPerHr, "evtFeetPerHr", "Feet per Hour", Steps{Mul(1.0L / 3600), Mul(0.3048L)}, Steps{Mul(1.0L / 0.0254L / 12), Mul(3600)}},
-    {evtKnotsUK, "evtKnotsUK", "Knots (UK)", Steps{Mul(1854), Mul(1.0L / 3600)}, Steps{Div(1854), Mul(3600)}},
+    {evtKnotsUK, "evtKnotsUK", "Knots (UK)", Steps{Mul(6080), Div(3), Mul(36), Mul(0.0254L), Mul(1.0L / 3600)}, Steps{Div(0.0254L), Div(36), Mul(3), Div(6080), Mul(3600)}},
     {evtKnotsUS, "evtKnotsUS", "Knots (US)", Steps{Mul(1852), Mul(1.0L / 3600)}, Steps{Div(1852), Mul(3600)}},
     {evtInchesPerSec, "evtInchesPerSec", "Inches per Second", Steps{Mul(1.0L / 12), Mul(0.3048L)}, Steps{Mul(1.0L / 0.0254L / 12), Mul(12)}},
     {evtInchesPerMin, "evtInchesPerMin", "Inches per Minute", Steps{Mul(1.0L / 12), Mul(1.0L / 60), Mul(0.3048L)}, Steps{Mul(1.0L / 0.0254L / 12), Mul(12), Mul(60)}},

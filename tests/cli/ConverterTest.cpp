@@ -93,7 +93,7 @@ TEST(ReadingValues, WhatCannotBeReadIsNamed)
 TEST_F(Converting, CategoryNarrowsEveryUnit)
 {
     Converter mass(m_index, &m_index.category("Mass"), OutputFormat{3});
-    EXPECT_EQ(mass.convertText("1", "Points", "Carats"), "0.100");  // a point of 20 mg
+    EXPECT_EQ(mass.convertText("1", "Points", "Carats"), "0.010");  // a point of 2 mg
     EXPECT_THROW(mass.convertText("1", "Feet", "Carats"), UsageError);
 }
 

@@ -74,6 +74,8 @@ const Exact kExact[] = {
     {"180 degrees", eucAngles, Code(TQelAngleType::eatDegrees), Code(TQelAngleType::eatRadians), 180, 3.1415926535897932385L},
     {"1 radian in degrees", eucAngles, Code(TQelAngleType::eatRadians), Code(TQelAngleType::eatDegrees), 1, 57.29577951308232088L},
     {"90 degrees in grads", eucAngles, Code(TQelAngleType::eatDegrees), Code(TQelAngleType::eatGrads), 90, 100.00000000000000001L},
+    {"1 UK knot", eucVelocity, Code(TQelVelocityType::evtKnotsUK), Code(TQelVelocityType::evtMetresPerSec), 1, 0.5147733333333333333L},
+    {"1 point in carats", eucMass, Code(TQelMassType::emtPoints), Code(TQelMassType::emtCarats), 1, 0.01L},
     {"60 mph in km/h", eucVelocity, Code(TQelVelocityType::evtMilesPerHr), Code(TQelVelocityType::evtKilometresPerHr), 60, 96.56063999999999999L},
     {"1 gravity in ft/s2", eucAcceleration, Code(TQelAccelerationType::eatGravity), Code(TQelAccelerationType::eatFeetPerSec2), 1, 32.174048556430446196L},
     {"1 UK megagallon per year", eucFlow, Code(TQelFlowType::eftMegaGallonsUKPerYear), Code(TQelFlowType::eftLitresPerSecond), 1, 0.14415556823947234906L},

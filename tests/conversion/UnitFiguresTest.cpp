@@ -1,9 +1,10 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
-// Every linear unit, one in its base unit, against the unit's published figure.
+// Every unit with a chain, into and out of its base unit, against the unit's figure.
 #include "conversion/QelkitConvertors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,7 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucDistance, "edtFathoms", "1.8288"},
     {TQelUnitCategory::eucDistance, "edtShackles12", "22.86"},
     {TQelUnitCategory::eucDistance, "edtShackles15", "27.432"},
-    {TQelUnitCategory::eucDistance, "edtNauticalMilesUK", "1854"},
+    {TQelUnitCategory::eucDistance, "edtNauticalMilesUK", "1853.184"},
     {TQelUnitCategory::eucDistance, "edtNauticalMilesUS", "1852"},
     {TQelUnitCategory::eucDistance, "edtNauticalMilesInt", "1852"},
     {TQelUnitCategory::eucDistance, "edtNauticalMilesTelegraph", "1855.3176"},
@@ -60,7 +61,7 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucDistance, "edtPerches", "5.0292"},
     {TQelUnitCategory::eucDistance, "edtFurlongs", "201.168"},
     {TQelUnitCategory::eucDistance, "edtLeaguesUKLand", "4828.032"},
-    {TQelUnitCategory::eucDistance, "edtLeaguesUKSea", "5561.3808"},
+    {TQelUnitCategory::eucDistance, "edtLeaguesUKSea", "5559.552"},
     {TQelUnitCategory::eucDistance, "edtLeaguesUS", "5555.455488"},
     {TQelUnitCategory::eucDistance, "edtAstronomicalUnits", "149597870700"},
     {TQelUnitCategory::eucDistance, "edtLightYears", "9.46053620707E+15…"},
@@ -108,7 +109,7 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucArea, "eatAcres", "4046.8564224"},
     {TQelUnitCategory::eucArea, "eatRoods", "1011.7141056"},
     {TQelUnitCategory::eucArea, "eatDunams", "1000"},
-    {TQelUnitCategory::eucArea, "eatTsubo", "3.33"},
+    {TQelUnitCategory::eucArea, "eatTsubo", "3.30578512397…"},
     {TQelUnitCategory::eucArea, "eatTatami", "1.665"},
     {TQelUnitCategory::eucArea, "eatPerches", "25.29285264"},
     {TQelUnitCategory::eucArea, "eatSqMicrons", "1E-12"},
@@ -160,15 +161,15 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucVolume, "evtCubicMillimetres", "0.000001"},
     {TQelUnitCategory::eucVolume, "evtCubicDecimetres", "1"},
     {TQelUnitCategory::eucVolume, "evtPintsUKDry", "0.56826125"},
-    {TQelUnitCategory::eucVolume, "evtPintsUSDry", "0.5511"},
+    {TQelUnitCategory::eucVolume, "evtPintsUSDry", "0.5506104713575"},
     {TQelUnitCategory::eucVolume, "evtQuartsUKDry", "1.1365225"},
-    {TQelUnitCategory::eucVolume, "evtQuartsUSDry", "1.1022"},
+    {TQelUnitCategory::eucVolume, "evtQuartsUSDry", "1.101220942715"},
     {TQelUnitCategory::eucVolume, "evtGallonsUKdry", "4.54609"},
-    {TQelUnitCategory::eucVolume, "evtGallonsUSDry", "4.4088"},
+    {TQelUnitCategory::eucVolume, "evtGallonsUSDry", "4.40488377086"},
     {TQelUnitCategory::eucVolume, "evtPecksUK", "9.09218"},
-    {TQelUnitCategory::eucVolume, "evtPecksUS", "8.8176"},
+    {TQelUnitCategory::eucVolume, "evtPecksUS", "8.80976754172"},
     {TQelUnitCategory::eucVolume, "evtBushellsUK", "36.36872"},
-    {TQelUnitCategory::eucVolume, "evtBushellsUS", "35.2704"},
+    {TQelUnitCategory::eucVolume, "evtBushellsUS", "35.23907016688"},
     {TQelUnitCategory::eucVolume, "evtBarrelsOil", "158.987294928…"},
     {TQelUnitCategory::eucVolume, "evtBarrelsDry", "115.627123584"},
     {TQelUnitCategory::eucVolume, "evtBarrelsLiquid", "119.240471196…"},
@@ -230,7 +231,7 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucMass, "emtScruples", "0.0012959782"},
     {TQelUnitCategory::eucMass, "emtMetricGrains", "0.00005"},
     {TQelUnitCategory::eucMass, "emtCarats", "0.0002"},
-    {TQelUnitCategory::eucMass, "emtPoints", "0.00002"},
+    {TQelUnitCategory::eucMass, "emtPoints", "0.000002"},
     {TQelUnitCategory::eucMass, "emtTroyPounds", "0.3732417216"},
     {TQelUnitCategory::eucMass, "emtTroyOunces", "0.0311034768"},
     {TQelUnitCategory::eucMass, "emtRomanOunces", "0.028349523125"},
@@ -252,7 +253,7 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucMass, "emtBerkovets", "163.8048"},
     {TQelUnitCategory::eucMass, "emtPood", "16.38048"},
     {TQelUnitCategory::eucMass, "emtFunt", "0.409512"},
-    {TQelUnitCategory::eucMass, "emtLot", "0.00142191666667…"},
+    {TQelUnitCategory::eucMass, "emtLot", "0.01279725"},
     {TQelUnitCategory::eucMass, "emtZolotnik", "0.00426575"},
     {TQelUnitCategory::eucMass, "emtDolya", "0.0000444348958333…"},
     {TQelUnitCategory::eucMass, "emtQuintals", "45.359237"},
@@ -507,7 +508,7 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucVelocity, "evtFeetPerSec", "0.3048"},
     {TQelUnitCategory::eucVelocity, "evtFeetPerMin", "0.00508"},
     {TQelUnitCategory::eucVelocity, "evtFeetPerHr", "0.0000846666666667…"},
-    {TQelUnitCategory::eucVelocity, "evtKnotsUK", "0.515"},
+    {TQelUnitCategory::eucVelocity, "evtKnotsUK", "0.514773333333…"},
     {TQelUnitCategory::eucVelocity, "evtKnotsUS", "0.514444444444…"},
     {TQelUnitCategory::eucVelocity, "evtInchesPerSec", "0.0254"},
     {TQelUnitCategory::eucVelocity, "evtInchesPerMin", "0.000423333333333…"},
@@ -635,15 +636,43 @@ int CodeOf(const CategoryInfo& info, const char* enumerator)
     return -1;
 }
 
+const std::string kEllipsis = "\u2026";
+
+bool IsRounded(const char* figure)
+{
+    return std::string(figure).find(kEllipsis) != std::string::npos;
+}
+
 Extended FigureValue(std::string text)
 {
-    const std::string ellipsis = "\u2026";
-    if (auto at = text.find(ellipsis); at != std::string::npos)
+    if (auto at = text.find(kEllipsis); at != std::string::npos)
         text.erase(at);
     return std::strtold(text.c_str(), nullptr);
 }
 
-TEST(UnitFigures, EveryLinearUnitMatchesItsFigureInTheBaseUnit)
+// A figure rounded to 12 digits is off by up to half a unit in its 12th digit; an exact
+// one is met to far better than 1e-15, whatever the chain's rounding does.
+Extended Tolerance(const char* figure)
+{
+    return IsRounded(figure) ? 1e-11L : 1e-15L;
+}
+
+Extended Converted(TQelUnitCategory category, int from, int to, Extended value)
+{
+    // The value first: the starting 0 cannot be read in litres per 100 km.
+    auto convertor = CreateConvertor(category);
+    convertor->SetValueIn(value);
+    convertor->SetUnitInCode(from);
+    convertor->SetUnitOutCode(to);
+    return convertor->ValueOut();
+}
+
+Extended RelativeError(Extended got, Extended expected)
+{
+    return std::fabs(got - expected) / std::fabs(expected);
+}
+
+TEST(UnitFigures, OneUnitGivesItsFigureInTheBaseUnit)
 {
     for (const UnitFigure& f : kFigures) {
         SCOPED_TRACE(f.enumerator);
@@ -651,20 +680,91 @@ TEST(UnitFigures, EveryLinearUnitMatchesItsFigureInTheBaseUnit)
         ASSERT_NE(info, nullptr);
         const int code = CodeOf(*info, f.enumerator);
         ASSERT_GE(code, 0);
-        auto convertor = CreateConvertor(f.category);
-        convertor->SetUnitInCode(code);
-        convertor->SetUnitOutCode(info->baseCode);
-        convertor->SetValueIn(1);
-        const Extended expected = FigureValue(f.oneUnitInBase);
-        EXPECT_LE(std::fabs(convertor->ValueOut() - expected), 1e-11L * std::fabs(expected))
-            << "got " << static_cast<double>(convertor->ValueOut());
+        const Extended got = Converted(f.category, code, info->baseCode, 1);
+        EXPECT_LE(RelativeError(got, FigureValue(f.oneUnitInBase)), Tolerance(f.oneUnitInBase))
+            << "got " << static_cast<double>(got);
     }
 }
 
-TEST(UnitFigures, TableCoversEveryUnitWithAFigure)
+// The chain out of the base unit, checked on its own: the figure converts back to one unit.
+TEST(UnitFigures, TheFigureInTheBaseUnitGivesOneUnit)
 {
-    // Temperature (8 units) and litres per 100 km convert by formulas and have no figure.
-    EXPECT_EQ(std::size(kFigures), 613u - 8u - 1u);
+    for (const UnitFigure& f : kFigures) {
+        SCOPED_TRACE(f.enumerator);
+        const CategoryInfo* info = FindCategory(f.category);
+        ASSERT_NE(info, nullptr);
+        const int code = CodeOf(*info, f.enumerator);
+        ASSERT_GE(code, 0);
+        const Extended got = Converted(f.category, info->baseCode, code, FigureValue(f.oneUnitInBase));
+        EXPECT_LE(RelativeError(got, 1), Tolerance(f.oneUnitInBase))
+            << "got " << static_cast<double>(got);
+    }
+}
+
+// Temperature and litres per 100 km convert by formulas and have no figure.
+bool ConvertsByFormula(const CategoryInfo& info, const UnitRow& row)
+{
+    return info.category == TQelUnitCategory::eucTemperature ||
+           (info.category == TQelUnitCategory::eucFuelConsumption &&
+            row.code == static_cast<int>(TQelFuelType::eftLitresPer100Kilometres));
+}
+
+TEST(UnitFigures, EveryUnitOfAChainHasAFigure)
+{
+    for (const CategoryInfo& info : ConvertibleCategories())
+        for (const UnitRow& row : info.units) {
+            if (ConvertsByFormula(info, row))
+                continue;
+            const auto listed = std::find_if(std::begin(kFigures), std::end(kFigures), [&](const UnitFigure& f) {
+                return f.category == info.category && std::strcmp(f.enumerator, row.enumerator) == 0;
+            });
+            EXPECT_NE(listed, std::end(kFigures)) << row.enumerator << " has no figure";
+        }
+}
+
+// Every unit of every category, formulas included, into its base unit and out again.
+TEST(UnitFigures, EveryUnitComesBackThroughTheBaseUnit)
+{
+    for (const CategoryInfo& info : ConvertibleCategories())
+        for (const UnitRow& row : info.units) {
+            SCOPED_TRACE(row.enumerator);
+            const Extended got = Converted(info.category, row.code, row.code, 1);
+            EXPECT_LE(RelativeError(got, 1), 1e-15L) << "got " << static_cast<double>(got);
+        }
+}
+
+struct CrossCheck {
+    const char* name;
+    TQelUnitCategory category;
+    const char* from;
+    const char* to;
+    Extended value;
+    Extended expected;
+};
+
+// Units that are defined through one another agree.
+const CrossCheck kCrossChecks[] = {
+    {"a point is a hundredth of a carat", TQelUnitCategory::eucMass, "emtPoints", "emtCarats", 1, 0.01L},
+    {"a Russian lot is three zolotniki", TQelUnitCategory::eucMass, "emtLot", "emtZolotnik", 1, 3},
+    {"a tsubo is the pyong unrounded", TQelUnitCategory::eucArea, "eatTsubo", "eatPyong", 1, 0.99999550002024990888L},
+    {"the UK nautical mile is the Admiralty mile", TQelUnitCategory::eucDistance, "edtNauticalMilesUK", "edtAdmiraltyMiles", 1, 1},
+    {"a UK sea league is three UK nautical miles", TQelUnitCategory::eucDistance, "edtLeaguesUKSea", "edtNauticalMilesUK", 1, 3},
+    {"a UK knot is a UK nautical mile per hour", TQelUnitCategory::eucVelocity, "evtKnotsUK", "evtMetresPerHr", 1, 1853.184L},
+    {"a dry barrel of 7056 cubic inches in US bushels", TQelUnitCategory::eucVolume, "evtBarrelsDry", "evtBushellsUS", 1, 3.2812194827057040020L},
+    {"a US bushel is 2150.42 cubic inches", TQelUnitCategory::eucVolume, "evtBushellsUS", "evtCubicInches", 1, 2150.42L},
+    {"a US dry gallon is four dry quarts", TQelUnitCategory::eucVolume, "evtGallonsUSDry", "evtQuartsUSDry", 1, 4},
+    {"a US peck is sixteen dry pints", TQelUnitCategory::eucVolume, "evtPecksUS", "evtPintsUSDry", 1, 16},
+};
+
+TEST(UnitFigures, UnitsDefinedThroughOneAnotherAgree)
+{
+    for (const CrossCheck& c : kCrossChecks) {
+        SCOPED_TRACE(c.name);
+        const CategoryInfo* info = FindCategory(c.category);
+        ASSERT_NE(info, nullptr);
+        const Extended got = Converted(c.category, CodeOf(*info, c.from), CodeOf(*info, c.to), c.value);
+        EXPECT_LE(RelativeError(got, c.expected), 1e-17L) << "got " << static_cast<double>(got);
+    }
 }
 
 }  // namespace
