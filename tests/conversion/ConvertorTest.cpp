@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace pelbrook {
@@ -83,7 +84,7 @@ const Exact kExact[] = {
     {"1 curie", eucRadioactivity, Code(TQelRActiveType::ertCuries), Code(TQelRActiveType::ertBecquerels), 1, 37000000000},
     {"5 l/100km in km/l", eucFuelConsumption, Code(TQelFuelType::eftLitresPer100Kilometres), Code(TQelFuelType::eftKilometresPerLitre), 5, 20},
     {"-5 l/100km in km/l", eucFuelConsumption, Code(TQelFuelType::eftLitresPer100Kilometres), Code(TQelFuelType::eftKilometresPerLitre), -5, -20},
-    {"-0.01 K in Celsius", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettCelsius), -0.01L, -0.01L - 273.15L},
+    {"-0.01 K in Celsius", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettCelsius), -0.01L, -273.16L},
     {"0 K to Kelvin", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettKelvin), 0, 0},
     {"-300 C to Celsius is never refused", eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettCelsius), -300, -300},
 };
@@ -133,8 +134,9 @@ TEST(Convertor, RefusalsCarryTheirMessage)
 
 TEST(Convertor, LimitValuesPass)
 {
-    // -273.16 C equals the limit and the test is strict.
-    EXPECT_NO_THROW(Convert(eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettFahrenheit), -273.15L - 0.01L));
+    // -273.16 C equals the limit and the test is strict; the next value below is refused.
+    EXPECT_NO_THROW(Convert(eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettFahrenheit), -273.16L));
+    EXPECT_THROW(Convert(eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettFahrenheit), -0x8.8947ae147ae147cp+5L), EMathError);
     // Zero MPG converts to other fuel units.
     EXPECT_EQ(Convert(eucFuelConsumption, Code(TQelFuelType::eftMPGUK), Code(TQelFuelType::eftKPL), 0), 0);
 }
@@ -214,16 +216,29 @@ public:
     std::map<std::string, bool> values;
     int opened = 0;
     int closed = 0;
+    bool failing = false;  // every read and write throws, as a broken file would
 
     TQelRegIniType StorageType() const override { return type; }
     void Open() override { ++opened; }
     void Close() override { ++closed; }
     bool ReadBool(const std::string& key, bool def) override
     {
+        failIfAsked();
         auto it = values.find(key);
         return it == values.end() ? def : it->second;
     }
-    void WriteBool(const std::string& key, bool value) override { values[key] = value; }
+    void WriteBool(const std::string& key, bool value) override
+    {
+        failIfAsked();
+        values[key] = value;
+    }
+
+private:
+    void failIfAsked() const
+    {
+        if (failing)
+            throw std::runtime_error("store unreadable");
+    }
 };
 
 TEST(Convertor, HiddenUnitsGoThroughTheLinkedStore)
@@ -251,6 +266,20 @@ TEST(Convertor, HiddenUnitsGoThroughTheLinkedStore)
     c.SetUnitHidden(7, false);
     c.LoadHiddenUnits();
     EXPECT_EQ(c.NoHiddenUnits(), 1);  // a store of neither kind is not read
+}
+
+TEST(Convertor, AFailingStoreIsClosedAgain)
+{
+    MemoryStore store;
+    store.failing = true;
+    TQelMassConvertor c;
+    c.SetStoreCtrl(&store);
+    EXPECT_THROW(c.LoadHiddenUnits(), std::runtime_error);
+    EXPECT_EQ(store.opened, 1);
+    EXPECT_EQ(store.closed, 1);
+    EXPECT_THROW(c.SaveHiddenUnits(), std::runtime_error);
+    EXPECT_EQ(store.opened, 2);
+    EXPECT_EQ(store.closed, 2);
 }
 
 TEST(Convertor, StoreDestructionUnlinksTheConvertor)
