@@ -72,15 +72,15 @@ void TQelBaseConvertor::Recalculate()
 
 Extended TQelBaseConvertor::Convert(int from, int to, Extended value) const
 {
-    return ChainFromBase(to, ChainToBase(from, value));
+    return FromBase(to, ToBase(from, value));
 }
 
-Extended TQelBaseConvertor::ChainToBase(int code, Extended value) const
+Extended TQelBaseConvertor::ToBase(int code, Extended value) const
 {
     return m_category->units[static_cast<std::size_t>(code)].toBase.Apply(value);
 }
 
-Extended TQelBaseConvertor::ChainFromBase(int code, Extended value) const
+Extended TQelBaseConvertor::FromBase(int code, Extended value) const
 {
     return m_category->units[static_cast<std::size_t>(code)].fromBase.Apply(value);
 }
@@ -102,14 +102,14 @@ std::string TQelBaseConvertor::HiddenKey(std::size_t code) const
     return std::string("Hide ") + m_category->keyTag + " " + std::to_string(code);
 }
 
-void TQelBaseConvertor::LoadHiddenUnits()
+template <class Work>
+void TQelBaseConvertor::WithOpenStore(Work work)
 {
     if (!m_category || !m_store || m_store->StorageType() == TQelRegIniType::eriNeither)
         return;
     m_store->Open();
     try {
-        for (std::size_t code = 0; code < m_hidden.size(); ++code)
-            m_hidden[code] = m_store->ReadBool(HiddenKey(code), false);
+        work(*m_store);
     } catch (...) {
         m_store->Close();
         throw;
@@ -117,19 +117,20 @@ void TQelBaseConvertor::LoadHiddenUnits()
     m_store->Close();
 }
 
+void TQelBaseConvertor::LoadHiddenUnits()
+{
+    WithOpenStore([this](TQelStoreCtrl& store) {
+        for (std::size_t code = 0; code < m_hidden.size(); ++code)
+            m_hidden[code] = store.ReadBool(HiddenKey(code), false);
+    });
+}
+
 void TQelBaseConvertor::SaveHiddenUnits()
 {
-    if (!m_category || !m_store || m_store->StorageType() == TQelRegIniType::eriNeither)
-        return;
-    m_store->Open();
-    try {
+    WithOpenStore([this](TQelStoreCtrl& store) {
         for (std::size_t code = 0; code < m_hidden.size(); ++code)
-            m_store->WriteBool(HiddenKey(code), m_hidden[code]);
-    } catch (...) {
-        m_store->Close();
-        throw;
-    }
-    m_store->Close();
+            store.WriteBool(HiddenKey(code), m_hidden[code]);
+    });
 }
 
 // ---- Temperature -------------------------------------------------------------------------
@@ -172,11 +173,6 @@ Extended CelsiusToFahrenheit(Extended t)
 }
 
 }  // namespace
-
-Extended TQelTempConvertor::Convert(int from, int to, Extended value) const
-{
-    return FromBase(to, ToBase(from, value));
-}
 
 Extended TQelTempConvertor::ToBase(int code, Extended v) const
 {
@@ -241,15 +237,10 @@ constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Ki
 
 }  // namespace
 
-Extended TQelFuelConvertor::Convert(int from, int to, Extended value) const
-{
-    return FromBase(to, ToBase(from, value));
-}
-
 Extended TQelFuelConvertor::ToBase(int code, Extended v) const
 {
     if (code != kLitresPer100Km)
-        return ChainToBase(code, v);
+        return TQelBaseConvertor::ToBase(code, v);
     if (IsZero(v))
         throw EMathError("Litres per 100 KM cannot be 0!");
     return checkedDiv(100, v);
@@ -258,7 +249,7 @@ Extended TQelFuelConvertor::ToBase(int code, Extended v) const
 Extended TQelFuelConvertor::FromBase(int code, Extended k) const
 {
     if (code != kLitresPer100Km)
-        return ChainFromBase(code, k);
+        return TQelBaseConvertor::FromBase(code, k);
     if (IsZero(k))
         throw EMathError("Kilometres per Litre cannot be 0!");
     return checkedDiv(100, k);

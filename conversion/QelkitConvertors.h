@@ -60,15 +60,17 @@ public:
 protected:
     explicit TQelBaseConvertor(const CategoryInfo& category);
 
-    // Takes a value from one unit through the base unit to another, by the units' chains;
-    // temperature and fuel consumption override it with their formulas.
-    virtual Extended Convert(int from, int to, Extended value) const;
-
-    // The unit's own chains from the category's table.
-    Extended ChainToBase(int code, Extended value) const;
-    Extended ChainFromBase(int code, Extended value) const;
+    // A value of the unit into the category's base unit and out of it again, by the unit's
+    // chains; temperature and fuel consumption override them with their formulas.
+    virtual Extended ToBase(int code, Extended value) const;
+    virtual Extended FromBase(int code, Extended value) const;
 
 private:
+    // From one unit through the base unit to another.
+    Extended Convert(int from, int to, Extended value) const;
+    // Opens the linked store for the work and closes it again, also when the work fails.
+    template <class Work>
+    void WithOpenStore(Work work);
     std::string HiddenKey(std::size_t code) const;
     void SetUnitCode(int& unit, int code);
 
@@ -117,11 +119,8 @@ public:
     QEL_UNIT_PROPERTIES(Temp)
 
 protected:
-    Extended Convert(int from, int to, Extended value) const override;
-
-private:
-    Extended ToBase(int code, Extended value) const;
-    Extended FromBase(int code, Extended value) const;
+    Extended ToBase(int code, Extended value) const override;
+    Extended FromBase(int code, Extended value) const override;
 };
 
 // Litres per 100 kilometres is a reciprocal and refuses zero; the other units are chains.
@@ -130,11 +129,8 @@ public:
     QEL_UNIT_PROPERTIES(Fuel)
 
 protected:
-    Extended Convert(int from, int to, Extended value) const override;
-
-private:
-    Extended ToBase(int code, Extended value) const;
-    Extended FromBase(int code, Extended value) const;
+    Extended ToBase(int code, Extended value) const override;
+    Extended FromBase(int code, Extended value) const override;
 };
 
 QEL_CONVERTOR(TQelDistConvertor, TQelDistType, kDistanceCategory, Dist)
