@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace pelbrook {
 
@@ -104,14 +106,36 @@ struct UnitRow {
     Steps fromBase;
 };
 
-// True when row i carries code i: the tables are indexed by code.
-template <std::size_t N>
-constexpr bool RowsInCodeOrder(const std::array<UnitRow, N>& rows)
+// True when the enumeration has an enumerator of this value. The compiler names the
+// enumerator in the signature of a function templated on the value, and writes a cast,
+// "(pelbrook::TQelDistType)68", for a value without one.
+template <auto Value>
+constexpr bool IsEnumerator()
+{
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::string_view marker = "Value = ";
+    return signature[signature.find(marker) + marker.size()] != '(';
+}
+
+template <class Unit, std::size_t... Values>
+constexpr std::size_t CountEnumerators(std::index_sequence<Values...>)
+{
+    return (std::size_t{IsEnumerator<static_cast<Unit>(Values)>()} + ...);
+}
+
+// How many enumerators a one-byte unit enumeration has, whatever their values.
+template <class Unit>
+inline constexpr std::size_t kEnumeratorCount = CountEnumerators<Unit>(std::make_index_sequence<256>{});
+
+// True when row i carries code i and every enumerator has its row: the tables are indexed
+// by code, and an enumerator added without a row must not compile.
+template <class Unit, std::size_t N>
+constexpr bool RowsMatchEnumeration(const std::array<UnitRow, N>& rows)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (rows[i].code != i)
             return false;
-    return true;
+    return N == kEnumeratorCount<Unit>;
 }
 
 // What the library knows of a category that has a convertor.

@@ -16,7 +16,7 @@ constexpr std::array<UnitRow, 6> kRows{{
     {eatGravity, "eatGravity", "Gravity", Steps{Mul(9.80665L)}, Reverse},
     {eatMillimetresPerSec2, "eatMillimetresPerSec2", "Millimetres per Second Squared", Steps{Mul(0.1L), Mul(0.01L)}, Steps{Mul(100), Mul(10)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelAccelerationType>(kRows));
 
 }  // namespace
 

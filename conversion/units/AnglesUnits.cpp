@@ -23,7 +23,7 @@ constexpr std::array<UnitRow, 13> kRows{{
     {eatBinaryRadians, "eatBinaryRadians", "Binary Radians (Brads)", Steps{Mul(3.1415926535897932383L), Div(128)}, Steps{Mul(0.31830988618379067154L * 128)}},
     {eatPoints, "eatPoints", "Points", Steps{Mul(3.1415926535897932383L), Div(16)}, Steps{Mul(0.31830988618379067154L * 16)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelAngleType>(kRows));
 
 }  // namespace
 

@@ -41,7 +41,7 @@ constexpr std::array<UnitRow, 31> kRows{{
     {eatRai, "eatRai", "Rai (Thai)", Steps{Mul(1600)}, Steps{Mul(0.000625L)}},
     {eatCents, "eatCents", "Cents", Steps{Mul(0.01L), Mul(4840), Mul(1296), Mul(6.4516L), Div(10000)}, Steps{Mul(10000), Div(6.4516L), Div(1296), Div(4840), Mul(100)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelAreaType>(kRows));
 
 }  // namespace
 

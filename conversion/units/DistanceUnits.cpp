@@ -78,7 +78,7 @@ constexpr std::array<UnitRow, 68> kRows{{
     {edtDecimetres, "edtDecimetres", "Decimetres", Steps{Mul(0.1L)}, Steps{Mul(10)}},
     {edtDecametres, "edtDecametres", "Decametres", Steps{Mul(10)}, Steps{Mul(0.1L)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelDistType>(kRows));
 
 }  // namespace
 

@@ -57,7 +57,7 @@ constexpr std::array<UnitRow, 47> kRows{{
     {eetHorsepowerMinutes, "eetHorsepowerMinutes", "Horsepower Minutes", Steps{Mul(745.701L), Mul(60)}, Steps{Div(745.701L), Mul(1.0L / 60)}},
     {eetHorsepowerHours, "eetHorsepowerHours", "Horsepower Hours", Steps{Mul(745.701L), Mul(3600)}, Steps{Div(745.701L), Mul(1.0L / 3600)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelEnergyType>(kRows));
 
 }  // namespace
 

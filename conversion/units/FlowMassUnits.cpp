@@ -25,7 +25,7 @@ constexpr std::array<UnitRow, 15> kRows{{
     {eftSlugsPerMinute, "eftSlugsPerMinute", "Slugs per Minute", Steps{Mul(32.17405L), Mul(0.45359237L), Mul(1.0L / 60)}, Steps{Div(0.45359237L), Div(32.17405L), Mul(60)}},
     {eftSlugsPerHour, "eftSlugsPerHour", "Slugs per Hour", Steps{Mul(32.17405L), Mul(0.45359237L), Mul(1.0L / 3600)}, Steps{Div(0.45359237L), Div(32.17405L), Mul(3600)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelFlowMassType>(kRows));
 
 }  // namespace
 

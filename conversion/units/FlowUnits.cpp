@@ -59,7 +59,7 @@ constexpr std::array<UnitRow, 49> kRows{{
     {eftBarrelsOilPerDay, "eftBarrelsOilPerDay", "Barrels (Oil) per Day", Steps{Mul(42), Mul(8), Mul(0.83267418463L), Mul(0.56826125L), Div(86400)}, Steps{Div(0.56826125L), Div(0.83267418463L), Div(8), Div(42), Mul(86400)}},
     {eftCusec, "eftCusec", "Cusec", Steps{Mul(1728), Mul(16.387064L), Div(1000)}, Reverse},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelFlowType>(kRows));
 
 }  // namespace
 

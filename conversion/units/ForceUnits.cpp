@@ -33,7 +33,7 @@ constexpr std::array<UnitRow, 23> kRows{{
     {eftFunals, "eftFunals", "Funals", Steps{Mul(1000)}, Steps{Mul(0.001L)}},
     {eftSthenes, "eftSthenes", "Sthènes", Steps{Mul(1000)}, Steps{Mul(0.001L)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelForceType>(kRows));
 
 }  // namespace
 

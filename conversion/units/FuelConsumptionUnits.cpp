@@ -18,7 +18,7 @@ constexpr std::array<UnitRow, 8> kRows{{
     {eftMPGUK, "eftMPGUK", "MPG (UK)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(4.54609L)}},
     {eftMPGUS, "eftMPGUS", "MPG (US)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 0.83267418463L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(8.0L * 0.83267418463L * 0.56826125L)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelFuelType>(kRows));
 
 }  // namespace
 

@@ -19,7 +19,7 @@ constexpr std::array<UnitRow, 9> kRows{{
     {eitLumensPerSqFt, "eitLumensPerSqFt", "Lumens per Sq Foot", Steps{Mul(10000.0L / 6.4516L / 144)}, Reverse},
     {eitNox, "eitNox", "Nox", Steps{Div(1000)}, Reverse},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelIlluminationType>(kRows));
 
 }  // namespace
 

@@ -15,7 +15,7 @@ constexpr std::array<UnitRow, 5> kRows{{
     {eltViolle, "eltViolle", "Violle", Steps{Mul(20.4L)}, Reverse},
     {eltLumensPerSteradian, "eltLumensPerSteradian", "Lumens per Steradian", Unchanged, Unchanged},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelLuminousType>(kRows));
 
 }  // namespace
 

@@ -63,7 +63,7 @@ constexpr std::array<UnitRow, 53> kRows{{
     {emtMegatonnes, "emtMegatonnes", "Megatonnes", Steps{Mul(1000000), Mul(1000)}, Steps{Div(1000), Mul(0.000001L)}},
     {emtGigatonnes, "emtGigatonnes", "Gigatonnes", Steps{Mul(1000000000), Mul(1000)}, Steps{Div(1000), Mul(1E-9L)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelMassType>(kRows));
 
 }  // namespace
 

@@ -57,7 +57,7 @@ constexpr std::array<UnitRow, 47> kRows{{
     {eptBTUs60FPerMinute, "eptBTUs60FPerMinute", "BTUs (60 F) Per Minute", Steps{Mul(1054.68L), Mul(1.0L / 60)}, Steps{Div(1054.68L), Mul(60)}},
     {eptBTUs60FPerHour, "eptBTUs60FPerHour", "BTUs (60 F) Per Hour", Steps{Mul(1054.68L), Mul(1.0L / 3600)}, Steps{Div(1054.68L), Mul(3600)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelPowerType>(kRows));
 
 }  // namespace
 

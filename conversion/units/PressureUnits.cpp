@@ -50,7 +50,7 @@ constexpr std::array<UnitRow, 40> kRows{{
     {eptOuncesPerSqFoot, "eptOuncesPerSqFoot", "Ounces per Sq Foot", Steps{Div(16), Mul(1.0L / 144), Mul(0.45359237L), Mul(1.0L / 6.4516L), Mul(10000), Mul(9.80665L)}, Steps{Div(9.80665L), Mul(1.0L / 0.45359237L), Mul(6.4516L), Mul(0.0001L), Mul(144), Mul(16)}},
     {eptOuncesPerSqYard, "eptOuncesPerSqYard", "Ounces per Sq Yard", Steps{Div(16), Mul(1.0L / 1296), Mul(0.45359237L), Mul(1.0L / 6.4516L), Mul(10000), Mul(9.80665L)}, Steps{Div(9.80665L), Mul(1.0L / 0.45359237L), Mul(6.4516L), Mul(0.0001L), Mul(1296), Mul(16)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelPressureType>(kRows));
 
 }  // namespace
 

@@ -25,7 +25,7 @@ constexpr std::array<UnitRow, 15> kRows{{
     {eqtCenturies, "eqtCenturies", "Centuries", Steps{Mul(100)}, Reverse},
     {eqtHalfCenturies, "eqtHalfCenturies", "Half Centuries", Steps{Mul(50)}, Reverse},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelQuantityType>(kRows));
 
 }  // namespace
 

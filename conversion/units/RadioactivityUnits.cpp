@@ -18,7 +18,7 @@ constexpr std::array<UnitRow, 8> kRows{{
     {ertMicrocuries, "ertMicrocuries", "Microcuries", Steps{Mul(0.000001L), Div(1.0L / 37000000000)}, Steps{Mul(1.0L / 37000000000), Mul(1000000)}},
     {ertRutherfords, "ertRutherfords", "Rutherfords", Steps{Mul(1000000)}, Reverse},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelRActiveType>(kRows));
 
 }  // namespace
 

@@ -18,7 +18,7 @@ constexpr std::array<UnitRow, 8> kRows{{
     {ettDelisle, "ettDelisle", "Delisle", Unchanged, Unchanged},
     {ettNewton, "ettNewton", "Newton", Unchanged, Unchanged},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelTempType>(kRows));
 
 }  // namespace
 

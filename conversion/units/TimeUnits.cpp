@@ -47,7 +47,7 @@ constexpr std::array<UnitRow, 37> kRows{{
     {ettVenusSolarDays, "ettVenusSolarDays", "Days (Solar - Venus)", Steps{Mul(2802), Div(24)}, Reverse},
     {ettVenusSiderealDays, "ettVenusSiderealDays", "Days (Sidereal - Venus)", Steps{Mul(5832.48L), Div(24)}, Reverse},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelTimeType>(kRows));
 
 }  // namespace
 

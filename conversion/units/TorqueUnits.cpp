@@ -25,7 +25,7 @@ constexpr std::array<UnitRow, 15> kRows{{
     {ettNanonewtonMicrons, "ettNanonewtonMicrons", "Nanonewton Microns", Steps{Mul(1E-15L)}, Steps{Mul(1000000000000000.0L)}},
     {ettNewtonCentimetres, "ettNewtonCentimetres", "Newton Centimetres", Steps{Div(100)}, Reverse},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelTorqueType>(kRows));
 
 }  // namespace
 

@@ -40,7 +40,7 @@ constexpr std::array<UnitRow, 30> kRows{{
     {evtMicronsPerSec, "evtMicronsPerSec", "Microns per Second", Steps{Mul(0.000001L)}, Steps{Mul(1000000)}},
     {evtMicronsPerMicrosecond, "evtMicronsPerMicrosecond", "Microns per Microsecond", Unchanged, Unchanged},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelVelocityType>(kRows));
 
 }  // namespace
 

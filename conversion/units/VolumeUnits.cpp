@@ -96,7 +96,7 @@ constexpr std::array<UnitRow, 86> kRows{{
     {evtDropsThick, "evtDropsThick", "Drops (Thick Fluid)", Steps{Mul(0.005L), Div(60)}, Steps{Mul(200), Mul(60)}},
     {evtDecalitres, "evtDecalitres", "Decalitres", Steps{Mul(10)}, Steps{Mul(0.1L)}},
 }};
-static_assert(RowsInCodeOrder(kRows));
+static_assert(RowsMatchEnumeration<TQelVolType>(kRows));
 
 }  // namespace
 
