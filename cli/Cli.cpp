@@ -2,6 +2,7 @@
 #include "cli/Cli.h"
 
 #include "base/MathError.h"
+#include "base/Version.h"
 #include "cli/CliErrors.h"
 #include "cli/CliOptions.h"
 #include "cli/Converter.h"
@@ -92,7 +93,7 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
         return ExitStatus::Converted;
     }
     if (options.mode == Mode::Version) {
-        write(out, "pelbrook-convert (Pelbrook v7.4.0)\n");
+        write(out, "pelbrook-convert (Pelbrook v" + std::string(kProgramVersion) + ")\n");
         return ExitStatus::Converted;
     }
     useLocaleSeparators();

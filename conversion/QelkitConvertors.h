@@ -32,6 +32,7 @@ public:
     Extended ValueIn() const { return m_valueIn; }
     void SetValueIn(Extended value);
     Extended ValueOut() const { return m_valueOut; }
+    // The convertor component's own version, which stays apart from the program's.
     std::string Version() const { return "6.0.3"; }
     TQelStoreCtrl* StoreCtrl() const { return m_store; }
     void SetStoreCtrl(TQelStoreCtrl* store);

@@ -60,6 +60,7 @@ const CommandCase kCommands[] = {
     {"3 feet exactly", "--exact 3 Feet Metres", "0.91439999999999999996\n", 0},
     {"3 feet by symbols", "--exact 3 ft m", "0.91439999999999999996\n", 0},
     {"a diamond point is a hundredth of a carat", "--exact -c Mass 1 Points Carats", "0.01\n", 0},
+    {"version", "--version", "pelbrook-convert (Pelbrook v7.4.0)\n", 0},
     {"default form", "3 ft m", "0.9144\n", 0},
     {"decimals and grouping", "--decimals 2 --group 1234.5 km m", "1,234,500.00\n", 0},
     {"lakh grouping", "--lakh --decimals 0 1234567 m m", "12,34,567\n", 0},
