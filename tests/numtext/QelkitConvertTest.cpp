@@ -344,12 +344,14 @@ TEST(FloatSign, ByZeroTolerance)
         Extended value;
         int expected;
     };
+    // The tolerance is the extended value nearest 5E-324, 0x8.18995ce7aa0e1b2p-1077.
     const Row rows[] = {
-        {"at minus the tolerance", -ZeroTolerance, -1},
-        {"just inside the tolerance below zero", -ZeroTolerance / 2, 0},
+        {"at minus the tolerance", -5E-324L, -1},
+        {"next value inside the tolerance below zero", -0x8.18995ce7aa0e1b1p-1077L, 0},
         {"far below the tolerance", 1E-400L, 0},
         {"negative zero", -0.0L, 0},
-        {"at the tolerance", ZeroTolerance, 1},
+        {"next value inside the tolerance above zero", 0x8.18995ce7aa0e1b1p-1077L, 0},
+        {"at the tolerance", 5E-324L, 1},
         {"ordinary negative", -3.0L, -1},
         {"ordinary positive", 3.0L, 1},
     };
