@@ -125,7 +125,8 @@ constexpr std::size_t CountEnumerators(std::index_sequence<Values...>)
 
 // How many enumerators a one-byte unit enumeration has, whatever their values.
 template <class Unit>
-inline constexpr std::size_t kEnumeratorCount = CountEnumerators<Unit>(std::make_index_sequence<256>{});
+inline constexpr std::size_t kEnumeratorCount =
+    CountEnumerators<Unit>(std::make_index_sequence<256>{});
 
 // True when row i carries code i and every enumerator has its row: the tables are indexed
 // by code, and an enumerator added without a row must not compile.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace pelbrook {
 namespace {
@@ -48,28 +49,20 @@ const TemperaturePoint kTemperaturePoints[] = {
     {"water freezes", 0, {273.15L, 32, 0, 0, 491.67L, 7.5L, 150, 0}},
     {"water boils", 100, {373.15L, 212, 100, 80, 671.67L, 60, 0, 33}},
     {"body temperature", 37, {310.15L, 98.6L, 37, 29.6L, 558.27L, 26.925L, 94.5L, 12.21L}},
-    {"absolute zero", -273.15L, {0, -459.67L, -273.15L, -218.52L, 0, -135.90375L, 559.725L, -90.1395L}},
+    {"absolute zero", -273.15L,
+     {0, -459.67L, -273.15L, -218.52L, 0, -135.90375L, 559.725L, -90.1395L}},
 };
 
-TEST(Temperature, EveryScaleAtKnownPointsFromCelsius)
+TEST(Temperature, EveryScaleAtKnownPointsBothWays)
 {
+    using enum TQelTempType;
     for (const TemperaturePoint& point : kTemperaturePoints)
         for (int code = 0; code < 8; ++code) {
             const auto scale = static_cast<TQelTempType>(code);
+            const Extended inScale = point.inScale[code];
             SCOPED_TRACE(std::string(point.name) + ", scale " + std::to_string(code));
-            ExpectNear(ConvertTemperature(TQelTempType::ettCelsius, scale, point.celsius),
-                       point.inScale[code]);
-        }
-}
-
-TEST(Temperature, EveryScaleAtKnownPointsToCelsius)
-{
-    for (const TemperaturePoint& point : kTemperaturePoints)
-        for (int code = 0; code < 8; ++code) {
-            const auto scale = static_cast<TQelTempType>(code);
-            SCOPED_TRACE(std::string(point.name) + ", scale " + std::to_string(code));
-            ExpectNear(ConvertTemperature(scale, TQelTempType::ettCelsius, point.inScale[code]),
-                       point.celsius);
+            ExpectNear(ConvertTemperature(ettCelsius, scale, point.celsius), inScale);
+            ExpectNear(ConvertTemperature(scale, ettCelsius, inScale), point.celsius);
         }
 }
 

@@ -672,7 +672,8 @@ Extended RelativeError(Extended got, Extended expected)
     return std::fabs(got - expected) / std::fabs(expected);
 }
 
-TEST(UnitFigures, OneUnitGivesItsFigureInTheBaseUnit)
+// Into the base unit, and out of it on its own: the figure converts back to one unit.
+TEST(UnitFigures, OneUnitIsItsFigureInTheBaseUnitBothWays)
 {
     for (const UnitFigure& f : kFigures) {
         SCOPED_TRACE(f.enumerator);
@@ -680,24 +681,13 @@ TEST(UnitFigures, OneUnitGivesItsFigureInTheBaseUnit)
         ASSERT_NE(info, nullptr);
         const int code = CodeOf(*info, f.enumerator);
         ASSERT_GE(code, 0);
-        const Extended got = Converted(f.category, code, info->baseCode, 1);
-        EXPECT_LE(RelativeError(got, FigureValue(f.oneUnitInBase)), Tolerance(f.oneUnitInBase))
-            << "got " << static_cast<double>(got);
-    }
-}
-
-// The chain out of the base unit, checked on its own: the figure converts back to one unit.
-TEST(UnitFigures, TheFigureInTheBaseUnitGivesOneUnit)
-{
-    for (const UnitFigure& f : kFigures) {
-        SCOPED_TRACE(f.enumerator);
-        const CategoryInfo* info = FindCategory(f.category);
-        ASSERT_NE(info, nullptr);
-        const int code = CodeOf(*info, f.enumerator);
-        ASSERT_GE(code, 0);
-        const Extended got = Converted(f.category, info->baseCode, code, FigureValue(f.oneUnitInBase));
-        EXPECT_LE(RelativeError(got, 1), Tolerance(f.oneUnitInBase))
-            << "got " << static_cast<double>(got);
+        const Extended figure = FigureValue(f.oneUnitInBase);
+        const Extended inBase = Converted(f.category, code, info->baseCode, 1);
+        EXPECT_LE(RelativeError(inBase, figure), Tolerance(f.oneUnitInBase))
+            << "1 unit gives " << static_cast<double>(inBase) << " in the base unit";
+        const Extended back = Converted(f.category, info->baseCode, code, figure);
+        EXPECT_LE(RelativeError(back, 1), Tolerance(f.oneUnitInBase))
+            << "the figure gives " << static_cast<double>(back) << " units";
     }
 }
 
@@ -715,9 +705,11 @@ TEST(UnitFigures, EveryUnitOfAChainHasAFigure)
         for (const UnitRow& row : info.units) {
             if (ConvertsByFormula(info, row))
                 continue;
-            const auto listed = std::find_if(std::begin(kFigures), std::end(kFigures), [&](const UnitFigure& f) {
-                return f.category == info.category && std::strcmp(f.enumerator, row.enumerator) == 0;
-            });
+            const auto listed =
+                std::find_if(std::begin(kFigures), std::end(kFigures), [&](const UnitFigure& f) {
+                    return f.category == info.category &&
+                           std::strcmp(f.enumerator, row.enumerator) == 0;
+                });
             EXPECT_NE(listed, std::end(kFigures)) << row.enumerator << " has no figure";
         }
 }
@@ -762,7 +754,8 @@ TEST(UnitFigures, UnitsDefinedThroughOneAnotherAgree)
         SCOPED_TRACE(c.name);
         const CategoryInfo* info = FindCategory(c.category);
         ASSERT_NE(info, nullptr);
-        const Extended got = Converted(c.category, CodeOf(*info, c.from), CodeOf(*info, c.to), c.value);
+        const Extended got =
+            Converted(c.category, CodeOf(*info, c.from), CodeOf(*info, c.to), c.value);
         EXPECT_LE(RelativeError(got, c.expected), 1e-17L) << "got " << static_cast<double>(got);
     }
 }
