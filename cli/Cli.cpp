@@ -252,12 +252,14 @@ ExitStatus convertLines(Converter& converter, std::FILE* in, std::FILE* out)
     return batch.status();
 }
 
-int runCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err,
-           bool inputIsTerminal)
+int runCli(std::span<char* const> args, std::FILE* in, std::FILE* out, std::FILE* err, bool inputIsTerminal)
 {
     std::string message;
     ExitStatus status = ExitStatus::Converted;
-    ExitStatus failure = guarded([&] { status = run(parseCommandLine(args, inputIsTerminal), in, out); }, message);
+    ExitStatus failure = guarded([&] {
+        const std::vector<std::string_view> arguments(args.begin(), args.end());
+        status = run(parseCommandLine(arguments, inputIsTerminal), in, out);
+    }, message);
     if (failure == ExitStatus::Converted)
         failure = guarded([&] { flush(out); }, message);
     if (failure != ExitStatus::Converted) {

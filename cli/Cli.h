@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <span>
-#include <string_view>
 
 namespace pelbrook {
 
@@ -14,8 +13,7 @@ class Converter;
 // Runs the command-line converter on the arguments after the program name and returns
 // its exit status. Results go to `out`, messages to `err`; a batch reads `in`. A failed
 // read or write, or running out of memory, ends the run with a message and status 1.
-int runCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err,
-           bool inputIsTerminal);
+int runCli(std::span<char* const> args, std::FILE* in, std::FILE* out, std::FILE* err, bool inputIsTerminal);
 
 // Converts every line VALUE<TAB>FROM<TAB>TO of `in` into exactly one line of `out`: the
 // result, or "error: " and the message. Returns the worst status of any line; raises
