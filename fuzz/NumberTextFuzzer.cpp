@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -67,6 +68,21 @@ std::string toChars(Extended value, std::chars_format form, int precision)
     return std::string(buffer.data(), result.ptr);
 }
 
+// 1.5E+3 and 1.5e+03 alike: the digits before the exponent mark, and the power.
+struct Scientific {
+    std::string digits;
+    int power = 0;
+    bool operator==(const Scientific&) const = default;
+};
+
+Scientific scientificParts(const std::string& text)
+{
+    const std::size_t mark = text.find_first_of("Ee");
+    if (mark == std::string::npos)
+        __builtin_trap();
+    return {text.substr(0, mark), std::atoi(text.c_str() + mark + 1)};
+}
+
 void checkDigitsAndShortestTexts(Extended value)
 {
     using namespace pelbrook;
@@ -80,9 +96,10 @@ void checkDigitsAndShortestTexts(Extended value)
         return;
     if (roundedDigits(magnitude) != toCharsDigits(magnitude))
         __builtin_trap();
-    // 18 significant digits in exponent form are the same decimal number as to_chars gives.
-    const std::string eighteen = FloatToExponentText(magnitude, 17);
-    if (readBack(eighteen) != readBack(toChars(magnitude, std::chars_format::scientific, 17)))
+    // 18 significant digits in exponent form are the digits and the power to_chars gives.
+    // (Compared as texts: near the largest value they round past it and read as nothing.)
+    const Scientific eighteen = scientificParts(FloatToExponentText(magnitude, 17));
+    if (eighteen != scientificParts(toChars(magnitude, std::chars_format::scientific, 17)))
         __builtin_trap();
 }
 
