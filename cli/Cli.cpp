@@ -3,12 +3,17 @@
 
 #include "base/MathError.h"
 #include "base/Version.h"
-#include "cli/CliErrors.h"
+#include "calculator/QelkitExpression.h"
 #include "cli/CliOptions.h"
 #include "cli/Converter.h"
 #include "cli/UnitIndex.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +23,37 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
-void write(std::FILE* file, std::string_view text)
+// A batch line holds a value the evaluator takes and two unit texts; room for the longest
+// value and as much again. A longer line can only be refused, so no more of it is kept.
+constexpr std::size_t kMaxLineLength = 2 * MaxExpressionLength;
+
+StreamError streamError(const char* what, int error)
 {
-    std::fwrite(text.data(), 1, text.size(), file);
+    return StreamError(std::string(what) + ": " + std::strerror(error));
 }
 
-// Runs one conversion step and turns what it raises into a status and a message.
+void write(std::FILE* file, std::string_view text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size())
+        throw streamError("write error", errno);
+}
+
+void flush(std::FILE* file)
+{
+    if (std::fflush(file) != 0)
+        throw streamError("write error", errno);
+}
+
+// Formats one line of a listing; the lines are short, so the buffer always holds them.
+template <class... Args>
+void writeFormatted(std::FILE* file, const char* format, Args... args)
+{
+    std::array<char, 256> line{};
+    const int length = std::snprintf(line.data(), line.size(), format, args...);
+    write(file, std::string_view(line.data(), std::clamp<std::size_t>(length, 0, line.size() - 1)));
+}
+
+// Runs one step of the run and turns what it raises into a status and a message.
 template <class Step>
 ExitStatus guarded(Step&& step, std::string& message)
 {
@@ -39,6 +69,12 @@ ExitStatus guarded(Step&& step, std::string& message)
     } catch (const EMathError& e) {
         message = e.what();
         return ExitStatus::Refused;
+    } catch (const StreamError& e) {
+        message = e.what();
+        return ExitStatus::Refused;
+    } catch (const std::bad_alloc&) {
+        message = "out of memory";  // short enough to need no allocation
+        return ExitStatus::Refused;
     }
 }
 
@@ -47,42 +83,118 @@ ExitStatus worse(ExitStatus a, ExitStatus b)
     return std::max(a, b);
 }
 
-void convertLine(Converter& converter, std::string_view line, std::string& out, ExitStatus& status)
+// VALUE, FROM and TO of a line with exactly two tabs.
+std::optional<std::array<std::string_view, 3>> fieldsOf(std::string_view line)
 {
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    std::string message;
-    const ExitStatus lineStatus = guarded([&] {
-        const std::size_t first = line.find('\t');
-        const std::size_t second = line.find('\t', first + 1);
-        if (first == std::string_view::npos || second == std::string_view::npos
-            || line.find('\t', second + 1) != std::string_view::npos)
-            throw UsageError("expected VALUE<TAB>FROM<TAB>TO");
-        out += converter.convertText(line.substr(0, first), line.substr(first + 1, second - first - 1),
-                                     line.substr(second + 1));
-    }, message);
-    if (lineStatus != ExitStatus::Converted)
-        out.append("error: ").append(message);
-    out += '\n';
-    status = worse(status, lineStatus);
+    const std::size_t first = line.find('\t');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t second = line.find('\t', first + 1);
+    if (second == std::string_view::npos || line.find('\t', second + 1) != std::string_view::npos)
+        return std::nullopt;
+    return std::array{line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)};
 }
+
+// Splits the input into lines, converts each into one output line and writes the results
+// a chunk at a time. Of a line split between reads no more than a line may hold is kept.
+class Batch {
+public:
+    Batch(Converter& converter, std::FILE* out) : m_converter(converter), m_out(out)
+    {
+        m_results.reserve(kChunk * 2);
+    }
+
+    void take(std::string_view chunk)
+    {
+        for (std::size_t end; (end = chunk.find('\n')) != std::string_view::npos;) {
+            if (m_pending.empty() && !m_overlong) {
+                convertLine(chunk.substr(0, end));
+            } else {
+                keep(chunk.substr(0, end));
+                convertLine(m_pending);
+            }
+            chunk.remove_prefix(end + 1);
+        }
+        keep(chunk);
+        if (m_results.size() >= kChunk)
+            writeResults();
+    }
+
+    void finish()
+    {
+        if (!m_pending.empty() || m_overlong)
+            convertLine(m_pending);
+        writeResults();
+    }
+
+    void writeResults()
+    {
+        write(m_out, m_results);
+        m_results.clear();
+    }
+
+    ExitStatus status() const { return m_status; }
+
+private:
+    void keep(std::string_view part)
+    {
+        m_overlong = m_overlong || m_pending.size() + part.size() > kMaxLineLength;
+        if (m_overlong)
+            m_pending.clear();
+        else
+            m_pending.append(part);
+    }
+
+    void convertLine(std::string_view line)
+    {
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const LineResult result = m_overlong ? overlongLine() : convertFields(line);
+        if (result.status != ExitStatus::Converted)
+            m_results.append("error: ");
+        m_results.append(result.text) += '\n';
+        m_status = worse(m_status, result.status);
+        m_pending.clear();
+        m_overlong = false;
+    }
+
+    LineResult convertFields(std::string_view line)
+    {
+        const auto fields = fieldsOf(line);
+        if (!fields)
+            return {ExitStatus::Usage, "expected VALUE<TAB>FROM<TAB>TO"};
+        const auto& [value, from, to] = *fields;
+        return m_converter.convertLine(value, from, to);
+    }
+
+    static LineResult overlongLine()
+    {
+        return {ExitStatus::Usage, "line longer than " + std::to_string(kMaxLineLength) + " characters"};
+    }
+
+    Converter& m_converter;
+    std::FILE* m_out;
+    std::string m_results;
+    std::string m_pending;   // the unfinished last line of a chunk
+    bool m_overlong = false;  // the pending line is past the limit and no longer kept
+    ExitStatus m_status = ExitStatus::Converted;
+};
 
 void listCategories(std::FILE* out)
 {
     std::size_t total = 0;
     for (const TabCaption& tab : TabCaptions()) {
         const CategoryInfo& info = *FindCategory(tab.category);
-        std::fprintf(out, "%-16s %3zu  %s\n", tab.caption, info.units.size(), CategoryName(info).c_str());
+        writeFormatted(out, "%-16s %3zu  %s\n", tab.caption, info.units.size(), CategoryName(info).c_str());
         total += info.units.size();
     }
-    std::fprintf(out, "%-16s %3zu\n", "Total", total);
+    writeFormatted(out, "%-16s %3zu\n", "Total", total);
 }
 
 void listUnits(const CategoryInfo& info, std::FILE* out)
 {
     for (const UnitRow& row : info.units)
-        std::fprintf(out, "%3d  %-32s %s\n", row.code, row.enumerator,
-                     UnitName({&info, row.code}).c_str());
+        writeFormatted(out, "%3d  %-32s %s\n", row.code, row.enumerator, UnitName({&info, row.code}).c_str());
 }
 
 ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
@@ -123,49 +235,41 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
 
 ExitStatus convertLines(Converter& converter, std::FILE* in, std::FILE* out)
 {
-    ExitStatus status = ExitStatus::Converted;
+    Batch batch(converter, out);
     std::vector<char> buffer(kChunk);
-    std::string pending;  // the unfinished last line of a chunk
-    std::string results;
-    results.reserve(kChunk * 2);
-    std::size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
-        std::string_view chunk(buffer.data(), count);
-        for (std::size_t end; (end = chunk.find('\n')) != std::string_view::npos;) {
-            if (pending.empty()) {
-                convertLine(converter, chunk.substr(0, end), results, status);
-            } else {
-                pending.append(chunk.substr(0, end));
-                convertLine(converter, pending, results, status);
-                pending.clear();
-            }
-            chunk.remove_prefix(end + 1);
+    for (;;) {
+        // fread stops short only at the end of the input or on an error.
+        const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), in);
+        const int error = std::ferror(in) ? errno : 0;
+        batch.take(std::string_view(buffer.data(), count));
+        if (error != 0) {
+            batch.writeResults();  // what was read is converted; then the failure ends the run
+            throw streamError("read error", error);
         }
-        pending.append(chunk);
-        if (results.size() >= kChunk) {
-            write(out, results);
-            results.clear();
-        }
+        if (count < buffer.size())
+            break;
     }
-    if (!pending.empty())
-        convertLine(converter, pending, results, status);
-    write(out, results);
-    return status;
+    batch.finish();
+    return batch.status();
 }
 
-int runCli(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err,
-           bool inputIsTerminal)
+int runCli(std::span<char* const> args, std::FILE* in, std::FILE* out, std::FILE* err, bool inputIsTerminal)
 {
     std::string message;
     ExitStatus status = ExitStatus::Converted;
-    const ExitStatus failure = guarded([&] {
-        status = run(parseCommandLine(args, inputIsTerminal), in, out);
+    ExitStatus failure = guarded([&] {
+        const std::vector<std::string_view> arguments(args.begin(), args.end());
+        status = run(parseCommandLine(arguments, inputIsTerminal), in, out);
     }, message);
+    if (failure == ExitStatus::Converted)
+        failure = guarded([&] { flush(out); }, message);
     if (failure != ExitStatus::Converted) {
-        std::fprintf(err, "pelbrook-convert: %s\n", message.c_str());
+        // In pieces, so that no allocation is needed after running out of memory.
+        std::fputs("pelbrook-convert: ", err);
+        std::fwrite(message.data(), 1, message.size(), err);
+        std::fputc('\n', err);
         status = failure;
     }
-    std::fflush(out);
     return static_cast<int>(status);
 }
 

@@ -2,6 +2,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliErrors.h"
+#include "cli/EchoedText.h"
 
 #include <charconv>
 
@@ -33,7 +34,8 @@ constexpr std::string_view kUsage =
     "      --list [CATEGORY] the categories with their unit counts, or the units of one\n"
     "      --help, --version\n"
     "\n"
-    "Exit status: 0 converted, 1 a value or conversion refused, 2 a usage error.\n";
+    "Exit status: 0 converted, 1 a value or conversion refused or a failed read or write,\n"
+    "2 a usage error.\n";
 
 // Walks the arguments; an option's value is the text after '=' or the next argument.
 class ArgumentReader {
@@ -73,7 +75,7 @@ int parseDecimals(std::string_view text)
     const auto result = std::from_chars(text.data(), text.data() + text.size(), decimals);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || decimals < 0
         || decimals > kMaxDecimals)
-        throw UsageError("--decimals needs a whole number from 0 to 18, not '" + std::string(text) + "'");
+        throw UsageError("--decimals needs a whole number from 0 to 18, not " + quoted(text));
     return decimals;
 }
 
@@ -141,7 +143,7 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
         else if (name == "--version")
             version = true;
         else
-            throw UsageError("unknown option " + std::string(arg) + " (see --help)");
+            throw UsageError("unknown option " + escapedText(arg) + " (see --help)");
     }
     if (options.format.exact && options.format.decimals)
         throw UsageError("--exact and --decimals exclude each other");
@@ -151,7 +153,7 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
                    : eval    ? Mode::Eval
                              : operandMode(options, inputIsTerminal);
     if ((list || eval) && !options.operands.empty() && !help && !version)
-        throw UsageError("unexpected operand '" + options.operands.front() + "'");
+        throw UsageError("unexpected operand " + quoted(options.operands.front()));
     return options;
 }
 

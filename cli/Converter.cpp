@@ -4,6 +4,7 @@
 #include "base/MathError.h"
 #include "calculator/QelkitExpression.h"
 #include "cli/CliErrors.h"
+#include "cli/EchoedText.h"
 #include "numtext/QelkitConvert.h"
 
 namespace pelbrook {
@@ -58,33 +59,119 @@ bool isPlainNumber(std::string_view text)
     return text.find_first_not_of(numberCharacters) == std::string_view::npos;
 }
 
-std::string refusalMessage(const ExpressionOutcome& outcome)
+std::string refusalMessage(ExpressionRefusal refusal, const std::string& unknownWord)
 {
-    switch (outcome.refusal) {
-    case ExpressionRefusal::None: return outcome.engineError;
-    case ExpressionRefusal::UnknownWord: return "unknown word '" + outcome.unknownWord + "'";
+    switch (refusal) {
+    case ExpressionRefusal::None: break;
+    case ExpressionRefusal::UnknownWord: return "unknown word " + quoted(unknownWord);
     case ExpressionRefusal::TextTooLong:
         return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
     case ExpressionRefusal::NumberTooLong:
         return "number longer than " + std::to_string(MaxNumberLength) + " characters";
     }
-    return outcome.engineError;
+    return {};
+}
+
+ValueReading refused(std::string problem)
+{
+    return {0, std::move(problem)};
+}
+
+ValueReading overflow()
+{
+    return refused(EOverflow().what());
+}
+
+bool isDigitCode(char code)
+{
+    return code >= '0' && code <= '9';
+}
+
+// pi, rnd and mr give a value without a digit typed.
+bool isValueCode(char code)
+{
+    return code == 'P' || code == 'Z' || code == 'k';
+}
+
+// What the numbers typed in an expression come to.
+struct TypedNumbers {
+    bool any = false;       // a number or a constant
+    bool overflow = false;  // a number beyond the extended range, which the engine reads as 0
+};
+
+// Follows the numbers of the key codes as the engine's entry holds them (it ignores a
+// second point or exponent mark) and reads each one.
+TypedNumbers typedNumbers(std::string_view keyCodes)
+{
+    TypedNumbers numbers;
+    const char separator = DecimalSeparator();
+    std::string entry;
+    const auto endEntry = [&] {
+        if (entry.empty())
+            return;
+        Extended value = 0;
+        const FloatTextReading reading = ReadFloatText(entry, value);
+        numbers.any = numbers.any || reading != FloatTextReading::NoNumber;
+        numbers.overflow = numbers.overflow || reading == FloatTextReading::OutOfRange;
+        entry.clear();
+    };
+    for (const char code : keyCodes) {
+        const bool exponentSign = (code == '+' || code == '-') && !entry.empty()
+                                  && (entry.back() == 'e' || entry.back() == '+' || entry.back() == '-');
+        if (isDigitCode(code) || exponentSign) {
+            entry += code;
+        } else if (code == '.' || code == 'e') {
+            const char typed = code == '.' ? separator : 'e';
+            if (entry.find(typed) == std::string::npos)
+                entry += typed;
+        } else {
+            endEntry();
+            numbers.any = numbers.any || isValueCode(code);
+        }
+    }
+    endEntry();
+    return numbers;
+}
+
+ValueReading readExpression(std::string_view text, TQelAngleMode angleMode)
+{
+    const ExpressionTranslation translation = translateExpression(text);
+    if (!translation.recognised())
+        return refused(refusalMessage(translation.refusal, translation.unknownWord));
+    const TypedNumbers numbers = typedNumbers(translation.keyCodes);
+    if (numbers.overflow)
+        return overflow();
+    if (!numbers.any)
+        return refused("no number in " + quoted(text));
+    ExpressionOutcome outcome = evaluateExpressionOutcome(text, angleMode);
+    if (!outcome.engineError.empty())
+        return refused(std::move(outcome.engineError));
+    return {outcome.value, {}};
 }
 
 }  // namespace
 
-// Unlike the "From" field, which reads what it cannot evaluate as 0, this says why.
-Extended readValue(std::string_view text, TQelAngleMode angleMode)
+ValueReading readValueText(std::string_view text, TQelAngleMode angleMode)
 {
     if (text.find_first_not_of(" \t") == std::string_view::npos)
-        throw ValueError("no value given");
-    Extended value = 0;
-    if (isPlainNumber(text) && ParseFloatText(text, value))
-        return value;
-    const ExpressionOutcome outcome = evaluateExpressionOutcome(text, angleMode);
-    if (!outcome.succeeded())
-        throw ValueError(refusalMessage(outcome));
-    return outcome.value;
+        return refused("no value given");
+    if (isPlainNumber(text)) {
+        Extended value = 0;
+        switch (ReadFloatText(text, value)) {
+        case FloatTextReading::Read: return {value, {}};
+        case FloatTextReading::OutOfRange: return overflow();
+        case FloatTextReading::NoNumber: break;  // 1-2 is still an expression
+        }
+    }
+    return readExpression(text, angleMode);
+}
+
+Extended readValue(std::string_view text, TQelAngleMode angleMode)
+{
+    ValueReading reading = readValueText(text, angleMode);
+    if (!reading.problem.empty())
+        throw ValueError(reading.problem);
+    return reading.value;
 }
 
 Converter::Converter(const UnitIndex& index, const CategoryInfo* only, const OutputFormat& format,
@@ -93,34 +180,78 @@ Converter::Converter(const UnitIndex& index, const CategoryInfo* only, const Out
 {
 }
 
-const UnitRef& Converter::unit(std::string_view text)
+// Spellings of units are remembered up to this many; past it (a batch that varies the case
+// of every name) the memory starts afresh rather than grow with the input.
+constexpr std::size_t kRememberedUnits = 4096;
+
+UnitMatch Converter::unit(std::string_view text)
 {
     if (const auto found = m_units.find(text); found != m_units.end())
-        return found->second;
-    return m_units.emplace(std::string(text), m_index.resolve(text, m_only)).first->second;
+        return {found->second, {}};
+    UnitMatch match = m_index.match(text, m_only);
+    if (match.unit) {
+        if (m_units.size() >= kRememberedUnits)
+            m_units.clear();
+        m_units.emplace(std::string(text), *match.unit);
+    }
+    return match;
 }
 
 UnitPair& Converter::pair(const UnitRef& from, const UnitRef& to)
 {
-    if (from.category != to.category)
-        throw UsageError("cannot convert " + UnitName(from) + " [" + CategoryName(*from.category)
-                         + "] to " + UnitName(to) + " [" + CategoryName(*to.category) + "]");
     auto& slot = m_pairs[pairKey(from, to)];
     if (!slot)
         slot = std::make_unique<UnitPair>(from, to);
     return *slot;
 }
 
-Extended Converter::convert(Extended value, std::string_view from, std::string_view to)
+// The From unit is looked up before the To unit, in two statements, so the one named in
+// a message does not depend on the compiler's order of evaluating arguments.
+Converter::PairLookup Converter::lookUp(std::string_view fromText, std::string_view toText)
 {
-    return pair(unit(from), unit(to)).convert(value);
+    UnitMatch from = unit(fromText);
+    if (!from.unit)
+        return {nullptr, std::move(from.problem)};
+    UnitMatch to = unit(toText);
+    if (!to.unit)
+        return {nullptr, std::move(to.problem)};
+    if (from.unit->category != to.unit->category)
+        return {nullptr, "cannot convert " + UnitName(*from.unit) + " [" + CategoryName(*from.unit->category)
+                             + "] to " + UnitName(*to.unit) + " [" + CategoryName(*to.unit->category) + "]"};
+    return {&pair(*from.unit, *to.unit), {}};
 }
 
-// The units first: a line that names no usable unit is a usage error whatever its value.
+Extended Converter::convert(Extended value, std::string_view from, std::string_view to)
+{
+    const PairLookup units = lookUp(from, to);
+    if (!units.pair)
+        throw UsageError(units.problem);
+    return units.pair->convert(value);
+}
+
+LineResult Converter::convertLine(std::string_view value, std::string_view from, std::string_view to)
+{
+    PairLookup units = lookUp(from, to);
+    if (!units.pair)
+        return {ExitStatus::Usage, std::move(units.problem)};
+    ValueReading reading = readValueText(value, m_angleMode);
+    if (!reading.problem.empty())
+        return {ExitStatus::Refused, std::move(reading.problem)};
+    try {
+        return {ExitStatus::Converted, formatResult(units.pair->convert(reading.value), m_format)};
+    } catch (const EMathError& e) {
+        return {ExitStatus::Refused, e.what()};
+    }
+}
+
 std::string Converter::convertText(std::string_view value, std::string_view from, std::string_view to)
 {
-    UnitPair& units = pair(unit(from), unit(to));
-    return formatResult(units.convert(readValue(value, m_angleMode)), m_format);
+    LineResult result = convertLine(value, from, to);
+    if (result.status == ExitStatus::Usage)
+        throw UsageError(result.text);
+    if (result.status == ExitStatus::Refused)
+        throw ValueError(result.text);
+    return std::move(result.text);
 }
 
 }  // namespace pelbrook

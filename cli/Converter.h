@@ -3,6 +3,7 @@
 
 #include "base/Extended.h"
 #include "calculator/QelkitCalcEngine.h"
+#include "cli/CliErrors.h"
 #include "cli/ResultText.h"
 #include "cli/UnitIndex.h"
 #include "conversion/QelkitConvertors.h"
@@ -25,21 +26,43 @@ private:
     std::unique_ptr<TQelBaseConvertor> m_convertor;
 };
 
+// A value, or why a text gives none.
+struct ValueReading {
+    Extended value = 0;
+    std::string problem;  // empty when the value was read
+};
+
 // The value of a VALUE argument: a number as the number-text parser reads it, else an
-// expression such as 4+1/12. Raises ValueError with what went wrong: no text, an unknown
-// word or the calculator's own error message.
+// expression such as 4+1/12. Where the "From" field would silently read 0, this says why:
+// no text, a number beyond the extended range ("Floating point overflow"), a text without
+// any number, an unknown word or the calculator's own error message. Raises nothing.
+ValueReading readValueText(std::string_view text, TQelAngleMode angleMode);
+
+// The same value; raises ValueError with the problem.
 Extended readValue(std::string_view text, TQelAngleMode angleMode);
 
-// Resolves units, converts and formats; remembers every unit text and unit pair it has
+// What one conversion came to: the result text, or the status and message of its refusal.
+struct LineResult {
+    ExitStatus status = ExitStatus::Converted;
+    std::string text;
+};
+
+// Resolves units, converts and formats; remembers the unit texts and unit pairs it has
 // seen, so a batch of lines resolves each only once.
 class Converter {
 public:
     Converter(const UnitIndex& index, const CategoryInfo* only, const OutputFormat& format,
               TQelAngleMode angleMode = TQelAngleMode::eamRadians);
 
-    // Raises UsageError for units that cannot be used, ValueError for an unreadable value
-    // and EMathError for a refused conversion.
+    // Raises UsageError for units that cannot be used and EMathError for a refused conversion.
     Extended convert(Extended value, std::string_view from, std::string_view to);
+
+    // The units first, the From unit before the To unit, then the value: a line is refused
+    // for the first of them that cannot be used. Raises nothing for a bad line, so a batch
+    // of them costs no more than good ones.
+    LineResult convertLine(std::string_view value, std::string_view from, std::string_view to);
+
+    // convertLine's result; raises UsageError or ValueError with the message of a refusal.
     std::string convertText(std::string_view value, std::string_view from, std::string_view to);
 
 private:
@@ -47,7 +70,13 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    const UnitRef& unit(std::string_view text);
+    // The pair of units, or nullptr and the usage problem.
+    struct PairLookup {
+        UnitPair* pair = nullptr;
+        std::string problem;
+    };
+    UnitMatch unit(std::string_view text);
+    PairLookup lookUp(std::string_view from, std::string_view to);
     UnitPair& pair(const UnitRef& from, const UnitRef& to);
 
     const UnitIndex& m_index;

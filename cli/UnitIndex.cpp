@@ -2,6 +2,7 @@
 #include "cli/UnitIndex.h"
 
 #include "cli/CliErrors.h"
+#include "cli/EchoedText.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
 
@@ -139,11 +140,6 @@ void addOnce(std::vector<UnitRef>& units, const UnitRef& unit)
         units.push_back(unit);
 }
 
-std::string quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
-
 std::string listOf(const std::vector<UnitRef>& units)
 {
     std::string list;
@@ -249,18 +245,26 @@ std::vector<UnitRef> UnitIndex::candidates(std::string_view text) const
     return units;
 }
 
-UnitRef UnitIndex::resolve(std::string_view text, const CategoryInfo* only) const
+UnitMatch UnitIndex::match(std::string_view text, const CategoryInfo* only) const
 {
     std::vector<UnitRef> units = candidates(text);
     if (only)
         std::erase_if(units, [only](const UnitRef& unit) { return unit.category != only; });
     if (units.empty())
-        throw UsageError("unknown unit " + quoted(text)
-                         + (only ? " in category " + CategoryName(*only) : std::string()));
+        return {std::nullopt, "unknown unit " + quoted(text)
+                                  + (only ? " in category " + CategoryName(*only) : std::string())};
     if (units.size() > 1)
-        throw UsageError("ambiguous unit " + quoted(text) + ", it may mean: " + listOf(units)
-                         + (spansCategories(units) ? "; name a category with --category" : ""));
-    return units.front();
+        return {std::nullopt, "ambiguous unit " + quoted(text) + ", it may mean: " + listOf(units)
+                                  + (spansCategories(units) ? "; name a category with --category" : "")};
+    return {units.front(), {}};
+}
+
+UnitRef UnitIndex::resolve(std::string_view text, const CategoryInfo* only) const
+{
+    UnitMatch found = match(text, only);
+    if (!found.unit)
+        throw UsageError(found.problem);
+    return *found.unit;
 }
 
 }  // namespace pelbrook

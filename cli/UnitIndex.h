@@ -3,6 +3,7 @@
 
 #include "conversion/QelkitConversion.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ struct UnitRef {
     const CategoryInfo* category;
     int code;
     bool operator==(const UnitRef&) const = default;
+};
+
+// The one unit a text means, or why it means none.
+struct UnitMatch {
+    std::optional<UnitRef> unit;
+    std::string problem;  // the unknown or ambiguous text, when there is no unit
 };
 
 // The main window's tab captions, in tab order.
@@ -44,8 +51,11 @@ public:
     // Every unit the text may mean, in category order, each once.
     std::vector<UnitRef> candidates(std::string_view text) const;
 
-    // The one unit the text means, within one category when given. Raises UsageError when
-    // the text names no unit or several.
+    // The one unit the text means, within one category when given, or why there is none:
+    // the text names no unit or several. A batch meets bad units often, so this raises nothing.
+    UnitMatch match(std::string_view text, const CategoryInfo* only = nullptr) const;
+
+    // The same unit; raises UsageError with the problem when there is none.
     UnitRef resolve(std::string_view text, const CategoryInfo* only = nullptr) const;
 
 private:

@@ -3,11 +3,7 @@
 
 #include <unistd.h>
 
-#include <string_view>
-#include <vector>
-
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    return pelbrook::runCli(args, stdin, stdout, stderr, isatty(STDIN_FILENO) != 0);
+    return pelbrook::runCli({argv + 1, argv + argc}, stdin, stdout, stderr, isatty(STDIN_FILENO) != 0);
 }

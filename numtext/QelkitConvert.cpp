@@ -552,7 +552,7 @@ std::string StripNegativeMarks(std::string_view text, bool& negative)
     return std::string(trimmed(rest));
 }
 
-bool ParseFloatText(std::string_view text, Extended& value)
+FloatTextReading ReadFloatText(std::string_view text, Extended& value)
 {
     // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  3.5E+ -> 3.5
     value = 0;
@@ -565,16 +565,20 @@ bool ParseFloatText(std::string_view text, Extended& value)
         rest.remove_suffix(1);
         rest = trimmed(rest);
     }
-    if (rest.empty())
-        return false;
-
-    const auto mantissa = matchDecimal(rest);
-    const auto magnitude = mantissa ? extendedMagnitude(*mantissa) : std::nullopt;
+    const auto mantissa = rest.empty() ? std::nullopt : matchDecimal(rest);
+    if (!mantissa)
+        return FloatTextReading::NoNumber;
+    const auto magnitude = extendedMagnitude(*mantissa);
     if (!magnitude)
-        return false;
+        return FloatTextReading::OutOfRange;
     // A minus sign left after the marks is one more mark, not a second negation.
     value = mantissa->negative || negative ? -*magnitude : *magnitude;
-    return true;
+    return FloatTextReading::Read;
+}
+
+bool ParseFloatText(std::string_view text, Extended& value)
+{
+    return ReadFloatText(text, value) == FloatTextReading::Read;
 }
 
 Extended TextToFloatOrZero(std::string_view text)

@@ -77,6 +77,11 @@ std::string InsertThousandSeparators(std::string_view text, bool lakh);  // for 
 std::string StripThousandSeparators(std::string_view text);
 std::string StripNegativeMarks(std::string_view text, bool& negative);
 bool ParseFloatText(std::string_view text, Extended& value);  // value 0 on failure
+// ParseFloatText that also says why a text fails: it holds no number in the parser's form,
+// or its number lies beyond the extended range (1e5000, 1.19e4932). Far below the smallest
+// value is no failure: 1e-5000 reads as 0, like any underflow.
+enum class FloatTextReading : std::uint8_t { Read, NoNumber, OutOfRange };
+FloatTextReading ReadFloatText(std::string_view text, Extended& value);  // value 0 unless Read
 Extended TextToFloatOrZero(std::string_view text);
 Extended TextToFloatDef(std::string_view text, Extended defaultValue);
 // The default also outside -1.7E308 .. 1.7E308.

@@ -8,7 +8,9 @@ set -euo pipefail
 seconds="${1:-30}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
-targets=(expression_fuzzer parse_float_fuzzer int_readers_fuzzer)
+targets=(expression_fuzzer parse_float_fuzzer int_readers_fuzzer number_text_fuzzer cli_batch_fuzzer)
+# The expression target must reach texts past the evaluator's 32,767-character limit.
+declare -A max_len=([expression_fuzzer]=40000)
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -24,6 +26,7 @@ for target in "${targets[@]}"; do
   dictionary="$root/fuzz/${target%_fuzzer}.dict"
   options=(-max_total_time="$seconds" -timeout=5 -print_final_stats=1 -artifact_prefix="$artifacts/")
   [[ -f "$dictionary" ]] && options+=(-dict="$dictionary")
+  [[ -n "${max_len[$target]:-}" ]] && options+=(-max_len="${max_len[$target]}")
   echo "== $target for ${seconds}s"
   if ! "$build/fuzz/$target" "${options[@]}" "$corpus" "$root/fuzz/corpus/$target"; then
     failed+=("$target")

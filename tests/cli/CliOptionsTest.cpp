@@ -73,5 +73,24 @@ TEST(CliOptions, UsageErrors)
         EXPECT_THROW(Parse(args), UsageError) << *args.begin();
 }
 
+std::string UsageMessage(std::initializer_list<std::string_view> args)
+{
+    try {
+        Parse(args);
+    } catch (const UsageError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+// Arguments are echoed with their control characters escaped.
+TEST(CliOptions, EchoedArgumentsAreEscaped)
+{
+    EXPECT_EQ(UsageMessage({"--\x1b[2J"}), "unknown option --\\x1b[2J (see --help)");
+    EXPECT_EQ(UsageMessage({"--decimals", "\x07", "1", "m", "ft"}),
+              "--decimals needs a whole number from 0 to 18, not '\\x07'");
+    EXPECT_EQ(UsageMessage({"--list", "Mass", "\x9b"}), "unexpected operand '\\x9b'");
+}
+
 }  // namespace
 }  // namespace pelbrook

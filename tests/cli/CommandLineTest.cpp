@@ -26,8 +26,10 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-// The C locale fixes the separators: "," for thousands, "." for decimals.
-ProgramRun RunProgram(const std::string& args, const std::string& input = "")
+// Runs a shell script in which $PROGRAM is the built converter, $IN a file holding the
+// input and $ERR the file that should receive its standard error. The C locale fixes the
+// separators: "," for thousands, "." for decimals.
+ProgramRun RunScript(const std::string& script, const std::string& input = "")
 {
     // Named after the process: CTest may run several of these tests at once.
     const std::string stem = ::testing::TempDir() + "pelbrook_cli_" + std::to_string(getpid());
@@ -35,7 +37,7 @@ ProgramRun RunProgram(const std::string& args, const std::string& input = "")
     const std::string err = stem + "_err.txt";
     std::ofstream(in) << input;
     const std::string command =
-        "LC_ALL=C " PELBROOK_CONVERT_PATH " " + args + " <" + in + " 2>" + err;
+        "export LC_ALL=C PROGRAM=" PELBROOK_CONVERT_PATH " IN=" + in + " ERR=" + err + "; " + script;
     ProgramRun run{"", "", -1};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -47,6 +49,12 @@ ProgramRun RunProgram(const std::string& args, const std::string& input = "")
     std::remove(in.c_str());
     std::remove(err.c_str());
     return run;
+}
+
+// `redirect` comes after the redirections of the input and of standard error, so it may replace them.
+ProgramRun RunProgram(const std::string& args, const std::string& input = "", const std::string& redirect = "")
+{
+    return RunScript("\"$PROGRAM\" " + args + " <\"$IN\" 2>\"$ERR\" " + redirect, input);
 }
 
 struct CommandCase {
@@ -152,6 +160,159 @@ TEST(CommandLine, LongBatchConvertsEveryLine)
     const ProgramRun run = RunProgram("-", input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, expected);
+}
+
+// Where the "From" field would silently read 0, the command line says why.
+TEST(CommandLine, ValuesThatCannotBeReadAreRefused)
+{
+    struct Case {
+        const char* args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"1e5000 m ft", "Floating point overflow"},
+        {"-- -1e5000 m ft", "Floating point overflow"},
+        {"1.19e4932 m ft", "Floating point overflow"},
+        {"'(1e5000)' m ft", "Floating point overflow"},
+        {"--eval 1e5000+1", "Floating point overflow"},
+        {"--eval '2*1.2.3e5000'", "Floating point overflow"},  // read as the engine types it
+        {",,, m ft", "no number in ',,,'"},
+        {"e5 m ft", "no number in 'e5'"},
+        {". m ft", "no number in '.'"},
+        {"'()' m ft", "no number in '()'"},
+        {"'(' m ft", "no number in '('"},
+        {"+ m ft", "no number in '+'"},
+        {"- m ft", "no number in '-'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ProgramRun run = RunProgram(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string("pelbrook-convert: ") + c.err + "\n");
+    }
+    // What does read stays as it was: an underflow is 0, a constant is a number.
+    EXPECT_EQ(RunProgram("1e-5000 m ft").out, "0\n");
+    EXPECT_EQ(RunProgram("--decimals 3 --eval pi").out, "3.142\n");
+    EXPECT_EQ(RunProgram("-", "1e5000\tm\tft\n,,,\tm\tft\n1\tm\tcm\n").out,
+              "error: Floating point overflow\nerror: no number in ',,,'\n100\n");
+}
+
+constexpr const char* kNoSpace = "pelbrook-convert: write error: No space left on device\n";
+
+TEST(CommandLine, AFailedWriteEndsTheRunWithAnError)
+{
+    std::string batch;
+    while (batch.size() < (1u << 20))
+        batch += "1\tmi\tkm\n";
+    struct Case {
+        const char* name;
+        const char* args;
+        std::string input;
+        const char* redirect;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"one result into a full disk", "1 m ft", "", ">/dev/full", kNoSpace},
+        {"a listing into a full disk", "--list", "", ">/dev/full", kNoSpace},
+        {"a batch into a full disk", "-", batch, ">/dev/full", kNoSpace},
+        {"standard output closed", "1 m ft", "", ">&-", "pelbrook-convert: write error: Bad file descriptor\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = RunProgram(c.args, c.input, c.redirect);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// With SIGPIPE ignored, the reader's going shows as a failed write, which ends the run.
+TEST(CommandLine, ABatchStopsWhenItsReaderHasGone)
+{
+    std::string batch;
+    while (batch.size() < 10u * (1u << 20))
+        batch += "1\tmi\tkm\n";
+    const ProgramRun run = RunScript(
+        "trap '' PIPE; exec 3>&1; "
+        "status=$( { { \"$PROGRAM\" - <\"$IN\" 2>\"$ERR\"; echo $? >&4; } | head -1 >&3; } 4>&1 ); "
+        "exit $status",
+        batch);
+    EXPECT_EQ(run.out, "1.609344\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "pelbrook-convert: write error: Broken pipe\n");
+}
+
+TEST(CommandLine, AFailedReadIsAnErrorNotAnEmptyInput)
+{
+    const ProgramRun folder = RunProgram("-", "", "</");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "pelbrook-convert: read error: Is a directory\n");
+    const ProgramRun closed = RunProgram("-", "", "<&-");
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.err, "pelbrook-convert: read error: Bad file descriptor\n");
+}
+
+// Whichever compiler built it, the From unit is looked at first.
+TEST(CommandLine, TheFromUnitIsNamedFirst)
+{
+    EXPECT_EQ(RunProgram("x q z").err, "pelbrook-convert: unknown unit 'q'\n");
+    EXPECT_EQ(RunProgram("-", "x\tq\tz\n").out, "error: unknown unit 'q'\n");
+}
+
+// A crafted line can neither repaint the terminal nor cut the message short.
+TEST(CommandLine, EchoedTextIsEscaped)
+{
+    const std::string input = std::string("1\tm\x1b[2J\tft\n") + std::string("1\tm\0x\tft\n", 9) + "1\t\xff\xc3\tft\n";
+    EXPECT_EQ(RunProgram("-", input).out,
+              "error: unknown unit 'm\\x1b[2J'\n"
+              "error: unknown unit 'm\\0x'\n"
+              "error: unknown unit '\\xff\\xc3'\n");
+    EXPECT_EQ(RunProgram("1 $(printf 'm\\033]0;owned\\007') ft").err,
+              "pelbrook-convert: unknown unit 'm\\x1b]0;owned\\x07'\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PELBROOK_SKIP_MEMORY_LIMITS GTEST_SKIP() << "AddressSanitizer reserves more than any limit here"
+#else
+#define PELBROOK_SKIP_MEMORY_LIMITS static_cast<void>(0)
+#endif
+
+// A line of any length costs no more memory than the longest line that can be converted.
+TEST(CommandLine, AHugeLineIsRefusedWithinALittleMemory)
+{
+    PELBROOK_SKIP_MEMORY_LIMITS;
+    const std::string input = "1\tm\tft\n" + std::string(10u << 20, '7') + "\tm\tft\n2\tm\tcm\n";
+    const ProgramRun run = RunScript("(ulimit -v 40000; exec \"$PROGRAM\" - <\"$IN\" 2>\"$ERR\")", input);
+    EXPECT_EQ(run.out, "3.28083989501312336\nerror: line longer than 65534 characters\n200\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "");
+}
+
+// Under any memory limit the program either does its work, or says it ran out of memory;
+// below the few megabytes the loader needs it cannot start at all, and just above them the
+// C++ runtime lacks the reserve it raises exceptions from, so it stops the program itself.
+TEST(CommandLine, RunningOutOfMemoryIsReported)
+{
+    PELBROOK_SKIP_MEMORY_LIMITS;
+    const std::string full = RunProgram("--list").out;
+    int reported = 0;
+    for (int kilobytes = 4000; kilobytes <= 16000; kilobytes += 40) {
+        SCOPED_TRACE(kilobytes);
+        const ProgramRun run = RunScript("(ulimit -v " + std::to_string(kilobytes)
+                                         + "; exec \"$PROGRAM\" --list 2>\"$ERR\")");
+        if (run.status == 127 && run.err.find("error while loading shared libraries") != std::string::npos)
+            continue;
+        if (run.err == "terminate called without an active exception\n")
+            continue;
+        if (run.status == 1) {
+            EXPECT_EQ(run.err, "pelbrook-convert: out of memory\n");
+            ++reported;
+        } else {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, full);
+        }
+    }
+    EXPECT_GT(reported, 0) << "no limit made an allocation fail";
 }
 
 }  // namespace

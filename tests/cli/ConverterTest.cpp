@@ -90,6 +90,57 @@ TEST(ReadingValues, WhatCannotBeReadIsNamed)
     EXPECT_EQ(ValueMessage(std::string(40000, '(')), "expression longer than 32767 characters");
 }
 
+// A number beyond the extended range is an overflow, wherever it is typed; a text with no
+// number in it is refused. Both would otherwise read as 0.
+TEST(ReadingValues, OverflowsAndTextsWithoutANumber)
+{
+    SeparatorScope separators(',', '.');
+    const std::pair<const char*, const char*> cases[] = {
+        {"1e5000", "Floating point overflow"},
+        {"(1,5e4932)", "Floating point overflow"},
+        {"1e5000+1", "Floating point overflow"},
+        {"2*1e4933", "Floating point overflow"},
+        {"1.2.3e5000", "Floating point overflow"},  // the engine ignores the second point
+        {"1e5e5000", "Floating point overflow"},  // and the second exponent mark
+        {"()", "no number in '()'"},
+        {"e5", "no number in 'e5'"},
+        {"-+", "no number in '-+'"},
+        {"%", "no number in '%'"},
+        {"\x7f", "unknown word '\\x7f'"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(ValueMessage(text), message) << text;
+    EXPECT_EQ(readValue("1e-5000", TQelAngleMode::eamRadians), 0);  // underflow is silent
+    EXPECT_EQ(readValue("pi", TQelAngleMode::eamRadians), 0xc.90fdaa22168c235p-2L);
+}
+
+// A batch meets bad lines often; each is answered with its status and message, unraised.
+TEST_F(Converting, BadLinesAreAnsweredWithoutRaising)
+{
+    struct Case {
+        const char* value;
+        const char* from;
+        const char* to;
+        ExitStatus status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", "", "", ExitStatus::Usage, "unknown unit ''"},
+        {"1", "m", "parsnips", ExitStatus::Usage, "unknown unit 'parsnips'"},
+        {"1", "m", "kg", ExitStatus::Usage, "cannot convert Metres [Distance (Length)] to Kilograms [Mass]"},
+        {"abc", "m", "ft", ExitStatus::Refused, "unknown word 'abc'"},
+        {"-300", "degC", "K", ExitStatus::Refused, "Temperature cannot be below -273.15 C"},
+        {"1", "m", "cm", ExitStatus::Converted, "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LineResult result;
+        EXPECT_NO_THROW(result = m_converter.convertLine(c.value, c.from, c.to));
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.text, c.text);
+    }
+}
+
 TEST_F(Converting, CategoryNarrowsEveryUnit)
 {
     Converter mass(m_index, &m_index.category("Mass"), OutputFormat{3});

@@ -77,6 +77,7 @@ const ErrorCase kErrors[] = {
     {"unknown unit", "furlongz", nullptr, "unknown unit 'furlongz'"},
     {"unit outside the category", "Feet", "Mass", "unknown unit 'Feet' in category Mass"},
     {"symbols keep their case", "FT", nullptr, "unknown unit 'FT'"},
+    {"control characters escaped", "m\x1b[2J", nullptr, "unknown unit 'm\\x1b[2J'"},
     {"name in three categories",
      "points", nullptr,
      "ambiguous unit 'points', it may mean: Points [Distance (Length)], Points [Mass], Points [Angles]; "

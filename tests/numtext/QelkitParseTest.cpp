@@ -132,6 +132,35 @@ TEST_F(NumberText, ParseFloatTextRefusals)
     }
 }
 
+// The reader behind the parser tells a text without a number from one beyond the range.
+TEST_F(NumberText, ReadFloatTextSaysWhyATextFails)
+{
+    struct Row {
+        const char* text;
+        FloatTextReading reading;
+        Extended value;
+    };
+    const Row rows[] = {
+        {"(1,234.5)", FloatTextReading::Read, -1234.5L},
+        {"1e-5000", FloatTextReading::Read, 0},  // underflow is no failure
+        {"1.18973149535723176502e4932", FloatTextReading::Read, std::numeric_limits<Extended>::max()},
+        {"1.19e4932", FloatTextReading::OutOfRange, 0},
+        {"-1e5000", FloatTextReading::OutOfRange, 0},
+        {"(1e99999999999999999999)", FloatTextReading::OutOfRange, 0},
+        {",,,", FloatTextReading::NoNumber, 0},
+        {"e5", FloatTextReading::NoNumber, 0},
+        {".", FloatTextReading::NoNumber, 0},
+        {"()", FloatTextReading::NoNumber, 0},
+        {"1e5000x", FloatTextReading::NoNumber, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        Extended value = -1;
+        EXPECT_EQ(ReadFloatText(row.text, value), row.reading);
+        EXPECT_EQ(value, row.value);
+    }
+}
+
 TEST_F(NumberText, ParseFloatTextSurvivesEveryByte)
 {
     std::string bytes(kMegabyte, '\0');
