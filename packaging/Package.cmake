@@ -5,8 +5,8 @@ set(CPACK_PACKAGE_CONTACT "Pelbrook developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unit conversion utility with 80-bit precision")
 set(CPACK_PACKAGE_DESCRIPTION [[Pelbrook converts values between 613 units in 21 measurement categories,
 from acceleration to volume, in 80-bit extended arithmetic. Values may be
-typed as expressions such as 4+1/12. The package holds the window program
-and the command-line converter pelbrook-convert.]])
+typed as expressions such as 4+1/12, and the command-line converter
+pelbrook-convert converts single values or batches.]])
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
