@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests, the benchmarks and the packaging need.
 # Only what is missing is installed; the package lists are refreshed once, and only when needed.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev libsimpleini-dev)
+          qt6-base-dev libsimpleini-dev
+          desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base)
 
 missing=()
 for p in "${packages[@]}"; do
