@@ -58,19 +58,6 @@ bool isPlainNumber(std::string_view text)
     return text.find_first_not_of(numberCharacters) == std::string_view::npos;
 }
 
-std::string refusalMessage(const ExpressionOutcome& outcome)
-{
-    switch (outcome.refusal) {
-    case ExpressionRefusal::None: return outcome.engineError;
-    case ExpressionRefusal::UnknownWord: return "unknown word '" + outcome.unknownWord + "'";
-    case ExpressionRefusal::TextTooLong:
-        return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
-    case ExpressionRefusal::NumberTooLong:
-        return "number longer than " + std::to_string(MaxNumberLength) + " characters";
-    }
-    return outcome.engineError;
-}
-
 }  // namespace
 
 // Unlike the "From" field, which reads what it cannot evaluate as 0, this says why.
@@ -83,7 +70,7 @@ Extended readValue(std::string_view text, TQelAngleMode angleMode)
         return value;
     const ExpressionOutcome outcome = evaluateExpressionOutcome(text, angleMode);
     if (!outcome.succeeded())
-        throw ValueError(refusalMessage(outcome));
+        throw ValueError(DescribeFailure(outcome));
     return outcome.value;
 }
 
