@@ -4,7 +4,15 @@
 #include "ui/QelkitEdit.h"
 #include "ui/QelkitMessages.h"
 
+#include <QtGlobal>
+
 #include <cassert>
+
+// The toolbar's images live in the library's resource file, which must be registered by hand.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(pelbrook);
+}
 
 namespace pelbrook {
 
@@ -44,6 +52,7 @@ TConvDataModule::TConvDataModule(const std::string& executableFolder, const std:
 {
     assert(!instance);
     instance = this;
+    registerResources();
     styleEntryLook(m_uiCtrl);
     styleGroupLook(m_grpUICtrl);
     ApplyBuiltInDefaults(m_homes);

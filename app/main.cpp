@@ -25,7 +25,6 @@ char asciiSeparator(const QString& separator)
 int main(int argc, char** argv)
 {
     using namespace pelbrook;
-    Q_INIT_RESOURCE(pelbrook);
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);
