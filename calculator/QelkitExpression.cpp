@@ -345,4 +345,17 @@ Extended EvaluateExpression(std::string_view text, TQelAngleMode angleMode)
     return evaluateExpressionOutcome(text, angleMode).value;
 }
 
+std::string DescribeFailure(const ExpressionOutcome& outcome)
+{
+    switch (outcome.refusal) {
+    case ExpressionRefusal::None: return outcome.engineError;
+    case ExpressionRefusal::UnknownWord: return "unknown word '" + outcome.unknownWord + "'";
+    case ExpressionRefusal::TextTooLong:
+        return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
+    case ExpressionRefusal::NumberTooLong:
+        return "number longer than " + std::to_string(MaxNumberLength) + " characters";
+    }
+    return outcome.engineError;
+}
+
 }  // namespace pelbrook

@@ -53,6 +53,9 @@ struct ExpressionOutcome {
 
 ExpressionOutcome evaluateExpressionOutcome(std::string_view text, TQelAngleMode angleMode);
 
+// Why an evaluation failed, in a few words ("unknown word 'abc'", "Division by Zero").
+std::string DescribeFailure(const ExpressionOutcome& outcome);
+
 // The value of a typed expression on a private engine; 0 for text that cannot be
 // evaluated. Never raises.
 Extended EvaluateExpression(std::string_view text, TQelAngleMode angleMode);

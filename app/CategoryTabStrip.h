@@ -1,0 +1,72 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+class QStyleOptionTab;
+
+namespace pelbrook {
+
+// A row of tabs that wraps onto as many rows as its width needs; tabs keep their natural
+// width (rows are not stretched). The user changes the tab with the mouse or the arrow
+// keys, which runs OnChange; setting the index by program runs nothing.
+class TCategoryTabStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TCategoryTabStrip(QWidget* parent = nullptr);
+
+    void SetTabs(const QStringList& captions);
+    int Count() const { return static_cast<int>(m_captions.size()); }
+    QString Caption(int index) const { return m_captions.value(index); }
+
+    // -1 while no tab is selected.
+    int TabIndex() const { return m_index; }
+    void SetTabIndex(int index);
+
+    // The next or previous tab, wrapping round, as if the user had picked it.
+    void SelectNeighbour(bool forward);
+
+    int RowCount() const { return m_rowCount; }
+    int RowCountFor(int width) const { return layoutTabs(width, nullptr); }
+    QRect TabRect(int index) const { return m_rects.value(index); }
+    int HotIndex() const { return m_hot; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    std::function<void()> OnChange;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QSize tabSize(int index) const;
+    void initTabOption(QStyleOptionTab& option, int index) const;
+    // The tab rectangles for a width; gives the number of rows.
+    int layoutTabs(int width, QVector<QRect>* rects) const;
+    void relayout();
+    int tabAt(const QPoint& point) const;
+    void pick(int index);
+    void setHot(int index);
+
+    QStringList m_captions;
+    QVector<QRect> m_rects;
+    int m_rowCount = 0;
+    int m_index = -1;
+    int m_hot = -1;
+};
+
+}  // namespace pelbrook

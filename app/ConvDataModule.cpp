@@ -1,0 +1,85 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "app/ConvDataModule.h"
+
+#include "ui/QelkitEdit.h"
+#include "ui/QelkitMessages.h"
+
+#include <QtGlobal>
+
+#include <cassert>
+
+// The toolbar's images live in the library's resource file, which must be registered by hand.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(pelbrook);
+}
+
+namespace pelbrook {
+
+namespace {
+
+TConvDataModule* instance = nullptr;
+
+void styleEntryLook(TQelUICtrl& controller)
+{
+    TQelCompleteColorSet& colours = controller.ColorSet();
+    colours.SetFlat(true);
+    colours.SetHotTracking(true);
+    colours.SetShowFocus(true);
+    colours.SetBorderColor(clHighlight);
+    colours.SetBorderFocusColor(clHotLight);
+    colours.SetBorderHotColor(clHotLight);
+    colours.SetHotColor(TQelColor(0x0080FFFFu));
+}
+
+void styleGroupLook(TQelUICtrl& controller)
+{
+    TQelCompleteColorSet& colours = controller.ColorSet();
+    colours.SetFlat(true);
+    colours.SetShowFocus(true);
+    colours.SetBorderColor(clHighlight);
+    colours.SetHotColor(clAqua);
+    colours.SetGroupFrameStyle(TQelGroupFrameStyle::egfsRound);
+}
+
+}  // namespace
+
+TConvDataModule::TConvDataModule(const std::string& executableFolder, const std::string& configBase,
+                                 const std::string& login)
+    : m_location(FixConfigLocation(configBase, executableFolder, login)),
+      m_file(m_location.path()),
+      m_homes{m_shell, m_uiCtrl, DefaultNoTabStopOnReadOnly, m_calculator}
+{
+    assert(!instance);
+    instance = this;
+    registerResources();
+    styleEntryLook(m_uiCtrl);
+    styleGroupLook(m_grpUICtrl);
+    ApplyBuiltInDefaults(m_homes);
+}
+
+TConvDataModule::~TConvDataModule()
+{
+    instance = nullptr;
+}
+
+void TConvDataModule::LoadSettings()
+{
+    pelbrook::LoadSettings(m_file, m_homes);
+}
+
+void TConvDataModule::SaveSettingsOnce(const std::string& placement)
+{
+    if (m_saved)
+        return;
+    m_saved = true;
+    runGuarded([&] { SaveSettings(m_file, m_homes, placement); });
+}
+
+TConvDataModule& ConvDataModule()
+{
+    assert(instance);
+    return *instance;
+}
+
+}  // namespace pelbrook

@@ -1,0 +1,51 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "look/QelkitUICtrl.h"
+#include "settings/ConfigLocation.h"
+#include "settings/SettingsFile.h"
+#include "settings/ShellSettings.h"
+
+#include <string>
+
+namespace pelbrook {
+
+// What every window shares for the whole run: the settings file and the settings, and the
+// look controllers. Created before the main window and destroyed after it.
+class TConvDataModule {
+public:
+    // Fixes the settings file's location (creating its folder) and reads nothing yet.
+    TConvDataModule(const std::string& executableFolder, const std::string& configBase, const std::string& login);
+    ~TConvDataModule();
+    TConvDataModule(const TConvDataModule&) = delete;
+    TConvDataModule& operator=(const TConvDataModule&) = delete;
+
+    const std::string& ConfigFolder() const { return m_location.folder; }
+    const SettingsFile& RegCtrl() const { return m_file; }
+
+    ShellSettings& Shell() { return m_shell; }
+    CalculatorSwitches& Calculator() { return m_calculator; }
+    TQelUICtrl& UICtrl() { return m_uiCtrl; }
+    TQelUICtrl& GrpUICtrl() { return m_grpUICtrl; }
+
+    void LoadSettings();
+    // Writes the placement and then every setting, once in the run: later calls (another
+    // way of ending that follows the first) write nothing. A failure shows the error box.
+    void SaveSettingsOnce(const std::string& placement);
+    bool SettingsSaved() const { return m_saved; }
+
+private:
+    ConfigLocation m_location;
+    SettingsFile m_file;
+    ShellSettings m_shell;
+    CalculatorSwitches m_calculator;
+    TQelUICtrl m_uiCtrl;
+    TQelUICtrl m_grpUICtrl;
+    SettingsHomes m_homes;
+    bool m_saved = false;
+};
+
+// The single data module, while it exists.
+TConvDataModule& ConvDataModule();
+
+}  // namespace pelbrook

@@ -1,0 +1,505 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "app/MainForm.h"
+
+#include "app/CategoryTabStrip.h"
+#include "app/CategoryTabs.h"
+#include "app/ConvDataModule.h"
+#include "app/PendingDialogs.h"
+#include "app/ReadableColours.h"
+#include "app/ToolTipControl.h"
+#include "app/UnitListBox.h"
+#include "app/WindowPlacementQt.h"
+#include "base/MathError.h"
+#include "conversion/PelbrookTexts.h"
+#include "conversion/Pelbrook_UK.h"
+#include "conversion/Pelbrook_US.h"
+#include "ui/QelkitLabel.h"
+#include "ui/QelkitMessages.h"
+#include "ui/QelkitSpinEdit.h"
+#include "ui/QelkitUrlLabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QFrame>
+#include <QMenu>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace pelbrook {
+
+namespace {
+
+const QString Version = QStringLiteral("7.4.0");
+const QString HelpfulReference = QStringLiteral("https://www.bipm.org/en/publications/si-brochure");
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A caption without its accelerator marks, as a screen reader should say it.
+QString spoken(const QString& caption)
+{
+    return QString(caption).remove(QLatin1Char('&'));
+}
+
+// Runs a handler's work so that no error reaches the event loop.
+template <class Handler>
+auto guarded(TMainForm* form, Handler handler)
+{
+    return [form, handler] { runGuarded([&] { (form->*handler)(); }); };
+}
+
+void describe(QWidget* control, const QString& name, const QString& hint)
+{
+    control->setAccessibleName(spoken(name));
+    control->setAccessibleDescription(hint);
+    control->setToolTip(hint);
+}
+
+TQelkitLabel* attachedLabel(QWidget* parent, QWidget* control, int points, bool bold)
+{
+    auto* label = new TQelkitLabel(parent);
+    QFont font = label->font();
+    font.setPointSize(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->SetAttachType(TQelLabelAttachType::elaTop);
+    label->SetAttachToControl(control);
+    return label;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(parent), m_data(data)
+{
+    setWindowTitle(ApplicationTitle);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setMinimumSize(694, 366);
+    resize(694, 366);
+    for (const CategoryTab& tab : CategoryTabs)
+        m_convertors[static_cast<std::size_t>(tab.category)] = CreateConvertor(tab.category);
+    m_exePath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+
+    m_client = new QWidget(this);
+    setCentralWidget(m_client);
+    buildToolbar();
+    buildFieldPanel(m_client);
+    buildLists(m_client);
+    buildBottomPanel(m_client);
+    m_toolTips = new TToolTipControl(*this);
+    connectHandlers();
+    addShortcuts();
+
+    m_data.LoadSettings();
+    ApplySettings();
+    m_tc->SetTabIndex(m_data.Shell().tabDisplayed);
+    m_dpSpin->SetValue(m_data.Shell().decimalPlaces);
+    FillUnitLists(m_tc->TabIndex());
+    FormResize();
+    runGuarded([this] { Convert(); });
+    for (int tab = 0; tab < static_cast<int>(CategoryTabs.size()); ++tab)
+        m_unitTotal += CategoryUnitCount(tab);
+    m_noUnitsLbl->SetCaption(QStringLiteral("No. of Units: ") + QString::number(m_unitTotal));
+    m_client->installEventFilter(this);
+}
+
+TMainForm::~TMainForm() = default;
+
+QToolButton* TMainForm::addToolButton(const QString& caption, const QString& icon)
+{
+    auto* button = new QToolButton(m_toolbar);
+    button->setText(caption);
+    button->setIcon(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFixedSize(85, 28);
+    button->setFocusPolicy(Qt::TabFocus);
+    m_toolbar->addWidget(button);
+    return button;
+}
+
+void TMainForm::buildToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("Commands"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setFixedHeight(34);
+    m_copyBtn = addToolButton(QStringLiteral("&Copy"), QStringLiteral("copy"));
+    m_optionsBtn = addToolButton(QStringLiteral("&Options"), QStringLiteral("options"));
+    m_sigBtn = addToolButton(QStringLiteral("&Sig Fig"), QStringLiteral("sigfig"));
+    m_aboutBtn = addToolButton(QStringLiteral("&About"), QStringLiteral("about"));
+    m_exitBtn = addToolButton(QStringLiteral("e&Xit"), QStringLiteral("exit"));
+    m_exitAction = m_toolbar->actions().constLast();
+
+    m_infoPM = new QMenu(m_aboutBtn);
+    const auto pending = [this](const QString& name) { return [this, name] { ShowPendingDialog(this, name); }; };
+    m_infoPM->addAction(QStringLiteral("Last &Error"), this, pending(QStringLiteral("The calculator's last error")));
+    m_infoPM->addAction(QStringLiteral("&Readme"), this, pending(QStringLiteral("The Readme")));
+    m_infoPM->addAction(QStringLiteral("&What's New"), this, pending(QStringLiteral("What's New")));
+    m_infoPM->addSeparator();
+    m_infoPM->addAction(QStringLiteral("Other &Programs"), this, pending(QStringLiteral("The list of other programs")));
+    m_infoPM->addSeparator();
+    m_infoPM->addAction(QStringLiteral("&About"), this, pending(QStringLiteral("The About box")));
+    m_aboutBtn->setMenu(m_infoPM);
+    m_aboutBtn->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TMainForm::buildFieldPanel(QWidget* client)
+{
+    m_panel2 = new QFrame(client);
+    m_fromValue = CreateFromValue(m_panel2);
+    m_fromValue->setObjectName(QStringLiteral("FromValue"));
+    m_fromValue->setGeometry(16, 25, 187, m_fromValue->height());
+    m_fromValue->SetFullAccuracy(true);
+    m_fromValue->SetShowThousandSeparators(true);
+    m_fromValue->SetUICtrl(&m_data.UICtrl());
+    m_fromValue->SetAsFloat(1);
+
+    m_toValue = new TQelFloatEdit(m_panel2);
+    m_toValue->setObjectName(QStringLiteral("ToValue"));
+    m_toValue->setGeometry(212, 25, 171, 21);
+    m_toValue->SetReadOnly(true);
+    m_toValue->SetAlignment(TQelAlignment::taRightJustify);
+    m_toValue->SetFullAccuracy(true);
+    m_toValue->SetShowThousandSeparators(true);
+    m_toValue->SetStoreValue(false);
+    m_toValue->SetUICtrl(&m_data.UICtrl());
+
+    m_dpSpin = new TQelPosSpinEdit(m_panel2);
+    m_dpSpin->setObjectName(QStringLiteral("DPSpin"));
+    m_dpSpin->setGeometry(395, 25, 51, m_dpSpin->height());
+    m_dpSpin->SetMax(18);
+    m_dpSpin->SetStoreValue(false);
+    m_dpSpin->SetUICtrl(&m_data.UICtrl());
+    // The spin field turns arrows-as-tab off through the library-wide switch while its editor
+    // has the focus; a controller governing navigation would override that, so it does not.
+    m_dpSpin->SetUIUsage({TQelUIUsageType::eutColorSet, TQelUIUsageType::eutBlank_Null, TQelUIUsageType::eutFormat});
+    // The Decimals label's accelerator focuses only a control that takes the focus itself;
+    // the spin field hands it on to its editor.
+    m_dpSpin->setFocusPolicy(m_dpSpin->Editor().focusPolicy());
+
+    m_fromLbl = attachedLabel(m_panel2, m_fromValue, 12, false);
+    m_fromLbl->setFont(QFont(QStringLiteral("Verdana"), 12));
+    m_fromLbl->SetLabelStyle(TQelLabelStyle::elsSunken);
+    m_toLbl = attachedLabel(m_panel2, m_toValue, 12, false);
+    m_toLbl->setFont(m_fromLbl->font());
+    m_toLbl->SetLabelStyle(TQelLabelStyle::elsSunken);
+    m_decimalsLbl = attachedLabel(m_panel2, m_dpSpin, 8, true);
+    m_decimalsLbl->SetAttachAlignH(TQelLabelAttachAlignH::elhCenter);
+
+    m_noUnitsLbl = new TQelkitLabel(m_panel2);
+    m_noUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
+    QFont bold = m_noUnitsLbl->font();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    m_noUnitsLbl->setFont(bold);
+    m_noUnitsLbl->move(459, 26);
+}
+
+void TMainForm::buildLists(QWidget* client)
+{
+    m_tc = new TCategoryTabStrip(client);
+    m_tc->setObjectName(QStringLiteral("TC"));
+    QStringList captions;
+    for (const CategoryTab& tab : CategoryTabs)
+        captions << text(tab.caption);
+    m_tc->SetTabs(captions);
+
+    const QFont listFont(QStringLiteral("Verdana"), 8);
+    m_fromLB = new TUnitListBox(client);
+    m_fromLB->setObjectName(QStringLiteral("FromLB"));
+    m_fromLB->setFont(listFont);
+    m_toLB = new TUnitListBox(client);
+    m_toLB->setObjectName(QStringLiteral("ToLB"));
+    m_toLB->setFont(listFont);
+    m_fromLabel = attachedLabel(client, m_fromLB, 8, true);
+    m_fromLabel->SetCaption(QStringLiteral("From"));
+    m_toLabel = attachedLabel(client, m_toLB, 8, true);
+    m_toLabel->SetCaption(QStringLiteral("To"));
+}
+
+void TMainForm::buildBottomPanel(QWidget* client)
+{
+    m_bottomPanel = new QFrame(client);
+    m_bottomPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_warnLbl = new TQelkitLabel(m_bottomPanel);
+    m_warnLbl->move(5, 4);
+    m_hintLbl = new TQelkitLabel(m_bottomPanel);
+    m_hintLbl->setObjectName(QStringLiteral("HintLbl"));
+    m_hintLbl->move(5, 22);
+    m_copyrightLbl = new TQelkitLabel(m_bottomPanel);
+    m_copyrightLbl->move(5, 39);
+    m_urlLabel = new TQelUrlLabel(m_bottomPanel);
+    m_urlLabel->SetURL(HelpfulReference);
+    m_urlLabel->SetURLType(TQelUrlType::urlCustom);
+    m_urlLabel->SetCaption(QStringLiteral("The SI units (BIPM)"));
+    describe(m_urlLabel, m_urlLabel->Caption(),
+             QStringLiteral("Opens the reference of the International System of Units, published by the BIPM."));
+    m_urlLabel->SetHotTrack(true);
+}
+
+void TMainForm::connectHandlers()
+{
+    connect(m_copyBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::CopyBtnClick));
+    connect(m_optionsBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::OptionsBtnClick));
+    connect(m_sigBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::SigBtnClick));
+    connect(m_exitBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::ExitBtnClick));
+    m_tc->OnChange = guarded(this, &TMainForm::TCChange);
+    m_fromValue->OnChange = [this](QObject*) { guarded(this, &TMainForm::FromValueChange)(); };
+    const auto exit = [this](QObject*) { guarded(this, &TMainForm::FromValueExit)(); };
+    m_fromValue->OnExit = exit;
+    m_toValue->OnExit = exit;
+    m_dpSpin->OnChange = [this](QObject*) { guarded(this, &TMainForm::DPSpinChange)(); };
+    for (TUnitListBox* list : {m_fromLB, m_toLB})
+        connect(list, &QListWidget::currentRowChanged, this, guarded(this, &TMainForm::FromValueExit));
+}
+
+void TMainForm::addShortcuts()
+{
+    const auto tabShortcut = [this](const QKeySequence& keys, bool forward) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, forward] {
+            m_tc->SelectNeighbour(forward);
+        });
+    };
+    tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
+    tabShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false);
+    tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), true);
+    tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), false);
+    // F6 moves between the panes, so the lists are reachable when they are no tab stops.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { FocusNextPane(true); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { FocusNextPane(false); });
+}
+
+void TMainForm::FocusNextPane(bool forward)
+{
+    const std::array<QWidget*, 4> panes{m_fromValue, m_tc, m_fromLB, m_toLB};
+    const auto current = std::find_if(panes.begin(), panes.end(), [](QWidget* pane) {
+        return pane->isAncestorOf(QApplication::focusWidget()) || pane == QApplication::focusWidget();
+    });
+    const int count = static_cast<int>(panes.size());
+    const int index = current == panes.end() ? (forward ? count - 1 : 0) : static_cast<int>(current - panes.begin());
+    panes[static_cast<std::size_t>((index + (forward ? 1 : count - 1)) % count)]->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    QMainWindow::changeEvent(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    FormDestroy();
+    event->accept();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        runGuarded([this] { FormResize(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FormDestroy()
+{
+    ShellSettings& shell = m_data.Shell();
+    shell.tabDisplayed = m_tc->TabIndex();
+    shell.decimalPlaces = static_cast<std::int32_t>(m_dpSpin->Value());
+    m_data.SaveSettingsOnce(PlacementOf(*this));
+}
+
+void TMainForm::FormResize()
+{
+    const int clientWidth = m_client->width();
+    const int clientHeight = m_client->height();
+    m_panel2->setGeometry(0, 0, clientWidth, m_fromValue->Bottom() + 10);
+    const int rows = m_tc->RowCountFor(clientWidth);
+    m_tc->setGeometry(0, m_panel2->geometry().bottom() + 1 + 5, clientWidth, (m_tc->TabRect(0).height() + 3) * rows);
+    m_bottomPanel->setGeometry(0, clientHeight - 58, clientWidth, 58);
+    m_urlLabel->move(clientWidth - 172, 39);
+
+    // The list labels follow their lists only once both have moved.
+    m_fromLabel->SetAttachToControl(nullptr);
+    m_toLabel->SetAttachToControl(nullptr);
+    const int top = m_tc->geometry().bottom() + 1 + 20;
+    const int width = (clientWidth - 15) / 2;
+    const int height = std::max(100, clientHeight - (top + m_bottomPanel->height() + 5));
+    m_fromLB->setGeometry(5, top, width, height);
+    m_toLB->setGeometry(width + 10, top, width, height);
+    m_fromLabel->SetAttachToControl(m_fromLB);
+    m_toLabel->SetAttachToControl(m_toLB);
+}
+
+void TMainForm::TCChange()
+{
+    FillUnitLists(m_tc->TabIndex());
+    Convert();
+}
+
+void TMainForm::FromValueChange()
+{
+    if (m_activated)
+        Convert();
+}
+
+void TMainForm::FromValueExit()
+{
+    Convert();
+}
+
+void TMainForm::DPSpinChange()
+{
+    const auto places = static_cast<std::uint8_t>(m_dpSpin->Value());
+    m_fromValue->SetDecimalPlaces(places);
+    m_toValue->SetDecimalPlaces(places);
+}
+
+void TMainForm::CopyBtnClick()
+{
+    QGuiApplication::clipboard()->setText(m_fromValue->Text() + QLatin1Char(' ') + m_fromLB->SelectedName()
+                                          + QStringLiteral(" = ") + m_toValue->AsString() + QLatin1Char(' ')
+                                          + m_toLB->SelectedName());
+}
+
+void TMainForm::OptionsBtnClick()
+{
+    if (!ShowOptions(this))
+        return;
+    ApplySettings();
+    Convert();  // the result follows the accepted settings at once
+}
+
+void TMainForm::SigBtnClick()
+{
+    ShowPendingDialog(this, QStringLiteral("The note on significant figures"));
+}
+
+TQelBaseConvertor& TMainForm::ConvertorOf(int tab) const
+{
+    return *m_convertors[static_cast<std::size_t>(TabToCategory(tab))];
+}
+
+// Each property write of a convertor recomputes, so a new value can be refused with the
+// old units although the new units take it; only the final state's refusal counts.
+void TMainForm::Convert()
+{
+    const Extended x = m_fromValue->AsFloat();
+    if (const std::optional<QString> problem = FromTextProblem(m_fromValue->Text())) {
+        m_toValue->Clear();
+        ShowHint(QStringLiteral("The From value cannot be converted: ") + *problem);
+        return;
+    }
+    ShowHint(text(Texts().mainWindow.hintLblCaption));
+    try {
+        TQelBaseConvertor& k = ConvertorOf(m_tc->TabIndex());
+        const auto passing = [](auto step) {
+            try {
+                step();
+            } catch (const EMathError&) {
+            }
+        };
+        passing([&] { k.SetValueIn(x); });
+        passing([&] { k.SetUnitInCode(m_fromLB->SelectedCode()); });
+        passing([&] { k.SetUnitOutCode(m_toLB->SelectedCode()); });
+        k.Recalculate();
+        m_toValue->SetAsFloat(k.ValueOut());
+    } catch (...) {
+        m_fromValue->setFocus(Qt::OtherFocusReason);
+        m_fromValue->selectAll();
+        throw;
+    }
+}
+
+void TMainForm::ShowHint(const QString& hint)
+{
+    if (m_hintLbl->Caption() != hint)
+        m_hintLbl->SetCaption(hint);
+}
+
+void TMainForm::FillUnitLists(int tab)
+{
+    std::vector<TQelUnitListEntry> units = ConvertorOf(tab).GetUnitList(false);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(units.begin(), units.end(), [&collator](const TQelUnitListEntry& a, const TQelUnitListEntry& b) {
+        return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
+    });
+    m_fromLB->SetUnits(units);
+    m_toLB->SetUnits(units);
+}
+
+void TMainForm::ApplySettings()
+{
+    m_exitAction->setVisible(m_data.Shell().showExitBtn);
+    ApplyTexts();
+    ApplyHintSettings();
+    FormResize();
+    DPSpinChange();
+    const bool tabStop = !DefaultNoTabStopOnReadOnly;
+    m_toValue->SetTabStop(tabStop);
+    m_fromLB->SetTabStop(tabStop);
+    m_toLB->SetTabStop(tabStop);
+    MakeStateTextsReadable(m_data.UICtrl(), QApplication::palette());
+}
+
+void TMainForm::ApplyTexts()
+{
+    if (m_data.Shell().language == 0)
+        LoadUKTexts();
+    else if (m_data.Shell().language == 1)
+        LoadUSTexts();
+    FillUnitLists(m_tc->TabIndex());
+    UpdateTitle();
+    ApplyFieldNames();
+}
+
+void TMainForm::ApplyFieldNames()
+{
+    const MainWindowTexts& texts = Texts().mainWindow;
+    describe(m_copyBtn, m_copyBtn->text(), text(texts.copyBtnHint));
+    describe(m_optionsBtn, m_optionsBtn->text(), text(texts.optionsBtnHint));
+    describe(m_sigBtn, m_sigBtn->text(), text(texts.sigBtnHint));
+    describe(m_aboutBtn, m_aboutBtn->text(), text(texts.aboutBtnHint));
+    describe(m_exitBtn, m_exitBtn->text(), text(texts.exitBtnHint));
+    m_fromLbl->SetCaption(text(texts.fromLblCaption));
+    m_toLbl->SetCaption(text(texts.toLblCaption));
+    m_decimalsLbl->SetCaption(text(texts.decimalsLblCaption));
+    describe(m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
+    describe(m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
+    describe(m_dpSpin, m_decimalsLbl->Caption(), text(texts.dpSpinHint));
+    describe(m_fromLB, QStringLiteral("From units"), text(texts.fromLBHint));
+    describe(m_toLB, QStringLiteral("To units"), text(texts.toLBHint));
+    describe(m_tc, QStringLiteral("Measurement"), text(texts.measurementTypeHint));
+    m_hintLbl->SetCaption(text(texts.hintLblCaption));
+    m_warnLbl->SetCaption(text(texts.warnLblCaption));
+    m_copyrightLbl->SetCaption(QStringLiteral("Pelbrook v") + Version
+                               + QStringLiteral(" - free software under the MIT licence"));
+    for (TQelkitLabel* label : {m_warnLbl, m_hintLbl, m_copyrightLbl, m_noUnitsLbl})
+        label->setAccessibleName(label->Caption());
+}
+
+void TMainForm::ApplyHintSettings()
+{
+    const ShellSettings& shell = m_data.Shell();
+    m_toolTips->Apply({shell.hintPause, shell.hintHidePause, shell.hintShortPause, shell.hintState != 0,
+                       shell.hintColour});
+}
+
+void TMainForm::UpdateTitle()
+{
+    const auto& names = Texts().languageNames;
+    const std::size_t language = std::min<std::size_t>(m_data.Shell().language, names.size() - 1);
+    setWindowTitle(QStringLiteral("Pelbrook v") + Version + QStringLiteral(" - Unit Conversion Utility - ")
+                   + text(names[language]));
+}
+
+}  // namespace pelbrook

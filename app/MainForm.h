@@ -1,0 +1,117 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "app/FromField.h"
+#include "conversion/QelkitConversion.h"
+#include "conversion/QelkitConvertors.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace pelbrook {
+
+class TCategoryTabStrip;
+class TConvDataModule;
+class TQelkitLabel;
+class TQelPosSpinEdit;
+class TQelUrlLabel;
+class TToolTipControl;
+class TUnitListBox;
+
+// The program's window: a value typed in From is converted between the units picked in
+// the two lists of the category tab shown, and the result shown in To.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Reads and applies the settings, fills the lists and converts once.
+    explicit TMainForm(TConvDataModule& data, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Copies the tab, the decimals and the angle mode into the settings and saves them with
+    // the placement; the first way the program ends saves, later ones find it done.
+    void FormDestroy();
+
+    int UnitTotal() const { return m_unitTotal; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildFieldPanel(QWidget* client);
+    void buildLists(QWidget* client);
+    void buildBottomPanel(QWidget* client);
+    void connectHandlers();
+    void addShortcuts();
+    QToolButton* addToolButton(const QString& caption, const QString& icon);
+
+    void FormActivate() { m_activated = true; }
+    void FormResize();
+    void TCChange();
+    void FromValueChange();
+    void FromValueExit();
+    void DPSpinChange();
+    void CopyBtnClick();
+    void OptionsBtnClick();
+    void SigBtnClick();
+    void ExitBtnClick() { close(); }
+
+    void Convert();
+    void FillUnitLists(int tab);
+    void ApplySettings();
+    void ApplyTexts();
+    void ApplyHintSettings();
+    void UpdateTitle();
+    void ApplyFieldNames();
+    void ShowHint(const QString& text);
+    TQelBaseConvertor& ConvertorOf(int tab) const;
+    int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
+    void FocusNextPane(bool forward);
+
+    TConvDataModule& m_data;
+    std::array<std::unique_ptr<TQelBaseConvertor>, kCategoryCount> m_convertors;
+    bool m_activated = false;
+    int m_unitTotal = 0;
+    QString m_exePath;
+
+    QToolBar* m_toolbar = nullptr;
+    QToolButton* m_copyBtn = nullptr;
+    QToolButton* m_optionsBtn = nullptr;
+    QToolButton* m_sigBtn = nullptr;
+    QToolButton* m_aboutBtn = nullptr;
+    QToolButton* m_exitBtn = nullptr;
+    QAction* m_exitAction = nullptr;
+    QMenu* m_infoPM = nullptr;
+    QWidget* m_client = nullptr;
+    QFrame* m_panel2 = nullptr;
+    TQelkitLabel* m_fromLbl = nullptr;
+    TFromValueField* m_fromValue = nullptr;
+    TQelkitLabel* m_toLbl = nullptr;
+    TQelFloatEdit* m_toValue = nullptr;
+    TQelkitLabel* m_decimalsLbl = nullptr;
+    TQelPosSpinEdit* m_dpSpin = nullptr;
+    TQelkitLabel* m_noUnitsLbl = nullptr;
+    TCategoryTabStrip* m_tc = nullptr;
+    TQelkitLabel* m_fromLabel = nullptr;
+    TQelkitLabel* m_toLabel = nullptr;
+    TUnitListBox* m_fromLB = nullptr;
+    TUnitListBox* m_toLB = nullptr;
+    QFrame* m_bottomPanel = nullptr;
+    TQelkitLabel* m_warnLbl = nullptr;
+    TQelkitLabel* m_hintLbl = nullptr;
+    TQelkitLabel* m_copyrightLbl = nullptr;
+    TQelUrlLabel* m_urlLabel = nullptr;
+    TToolTipControl* m_toolTips = nullptr;
+};
+
+}  // namespace pelbrook

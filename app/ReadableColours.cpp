@@ -1,0 +1,43 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "app/ReadableColours.h"
+
+#include "ui/QelkitColor.h"
+
+namespace pelbrook {
+
+namespace {
+
+TQelColor toColourValue(const QColor& colour)
+{
+    return TQelColor::fromRgb(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                              static_cast<std::uint8_t>(colour.blue()));
+}
+
+// The text colour for a state whose background is `background`; the palette's own text
+// colour where the background is the palette's (or none of its own).
+TQelColor textFor(TQelColor background, const QPalette& palette)
+{
+    const QColor resolved = toQColor(background, palette);
+    if (!resolved.isValid())
+        return clWindowText;
+    return toColourValue(ReadableTextOn(resolved));
+}
+
+}  // namespace
+
+QColor ReadableTextOn(const QColor& background)
+{
+    // Relative luminance by the sRGB weights, close enough to pick black or white.
+    const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+    return luminance > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void MakeStateTextsReadable(TQelUICtrl& controller, const QPalette& palette)
+{
+    TQelCompleteColorSet& colours = controller.ColorSet();
+    colours.SetROFontColor(textFor(colours.ROColor(), palette));
+    colours.SetFocusFontColor(textFor(colours.FocusColor(), palette));
+    colours.SetHotFontColor(textFor(colours.HotColor(), palette));
+}
+
+}  // namespace pelbrook

@@ -1,0 +1,19 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "look/QelkitUICtrl.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace pelbrook {
+
+// Black or white, whichever stands out more on the background.
+QColor ReadableTextOn(const QColor& background);
+
+// The look controller paints read-only, focused and hot fields in fixed light colours; under
+// a dark palette the palette's light text would vanish on them, so each of those states gets
+// a text colour that stands out on its own background.
+void MakeStateTextsReadable(TQelUICtrl& controller, const QPalette& palette);
+
+}  // namespace pelbrook

@@ -1,0 +1,51 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "app/UnitListBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace pelbrook {
+
+TUnitListBox::TUnitListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+void TUnitListBox::SetUnits(const std::vector<TQelUnitListEntry>& units)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const TQelUnitListEntry& unit : units) {
+        auto* item = new QListWidgetItem(QString::fromStdString(unit.name), this);
+        item->setData(Qt::UserRole, unit.code);
+    }
+    setCurrentRow(0);
+}
+
+int TUnitListBox::SelectedCode() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+QString TUnitListBox::SelectedName() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? item->text() : QString();
+}
+
+void TUnitListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+}  // namespace pelbrook

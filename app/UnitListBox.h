@@ -1,0 +1,32 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "conversion/QelkitConvertors.h"
+
+#include <QListWidget>
+
+#include <vector>
+
+namespace pelbrook {
+
+// A list of unit names, each with its unit code. Read-only: typed characters are refused
+// with a beep; the mouse and the arrow keys still change the selection.
+class TUnitListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit TUnitListBox(QWidget* parent = nullptr);
+
+    // Replaces the items and selects the first, without notifying.
+    void SetUnits(const std::vector<TQelUnitListEntry>& units);
+    int SelectedCode() const;
+    QString SelectedName() const;
+
+    bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }
+    void SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace pelbrook

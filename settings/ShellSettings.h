@@ -1,0 +1,60 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "look/QelkitColor.h"
+#include "look/QelkitUICtrl.h"
+#include "settings/SettingsFile.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pelbrook {
+
+// The program's own settings; their built-in values come from the settings table.
+struct ShellSettings {
+    TQelColor hintColour;
+    std::int32_t hintState = 0;
+    std::int32_t hintPause = 0;
+    std::int32_t hintHidePause = 0;
+    std::int32_t hintShortPause = 0;
+    bool showExitBtn = false;
+    std::int32_t tabDisplayed = 0;
+    std::int32_t decimalPlaces = 0;
+    std::uint8_t language = 0;
+    bool calcInRadians = false;
+};
+
+// The popup calculator's switches that the settings file keeps.
+struct CalculatorSwitches {
+    bool prefixFunctions = true;
+    bool precedence = true;
+};
+
+// Where each setting lives while the program runs.
+struct SettingsHomes {
+    ShellSettings& shell;
+    TQelUICtrl& uiCtrl;  // read-only colour and focus colour; its hot colour follows the focus colour
+    bool& noTabStopOnReadOnly;  // the control library's own switch
+    CalculatorSwitches& calculator;
+};
+
+inline constexpr const char* DefaultsSection = "Defaults";
+inline constexpr const char* CommonSection = "Common";
+inline constexpr const char* PlacementKey = "MainForm";
+
+// Gives every setting its built-in value.
+void ApplyBuiltInDefaults(SettingsHomes& homes);
+
+// Reads every key of "Defaults" in table order. A missing key, or one that cannot be read,
+// keeps the value held (the prefix and precedence switches fall back to on); a value
+// outside its range is pulled to the nearest end.
+void LoadSettings(const SettingsFile& file, SettingsHomes& homes);
+
+// Writes the window placement, then every key of "Defaults" in table order, in one whole
+// replacement of the file that keeps everything else it holds. Raises ESettingsWriteError.
+void SaveSettings(const SettingsFile& file, const SettingsHomes& homes, const std::string& placement);
+
+// The stored window placement text; empty when there is none.
+std::string ReadPlacementText(const SettingsFile& file);
+
+}  // namespace pelbrook

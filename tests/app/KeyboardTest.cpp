@@ -1,0 +1,127 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "app/ReadableColours.h"
+#include "tests/app/MainFormFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QToolButton>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace pelbrook {
+namespace {
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+TEST_F(MainFormTest, KeyboardAloneReachesEveryPartAndCommand)
+{
+    start();
+    QWidget* window = m_form.get();
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(focused(), &from());
+    QTest::keyClicks(focused(), QStringLiteral("2"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_TRUE(decimals().isAncestorOf(focused())) << "To is no tab stop";
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), &from());
+
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs().TabIndex(), 1) << "Ctrl+Tab";
+    QTest::keyClick(focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(tabs().TabIndex(), 2) << "Ctrl+PgDn";
+    QTest::keyClick(focused(), Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs().TabIndex(), 0) << "Ctrl+PgUp, Ctrl+Shift+Tab";
+    QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs().TabIndex(), 20) << "wraps round";
+
+    QTest::keyClick(focused(), Qt::Key_F6);
+    EXPECT_EQ(focused(), &tabs());
+    QTest::keyClick(focused(), Qt::Key_Left);
+    EXPECT_EQ(tabs().TabIndex(), 19) << "arrow keys on the strip";
+    QTest::keyClick(focused(), Qt::Key_F6);
+    EXPECT_EQ(focused(), &fromList());
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(fromList().currentRow(), 1);
+    QTest::keyClick(focused(), Qt::Key_F6);
+    EXPECT_EQ(focused(), &toList());
+    QTest::keyClick(focused(), Qt::Key_End);
+    EXPECT_EQ(from().text(), "2.0000") << "shown again with the decimals on leaving";
+    const QString expected = QStringLiteral("2.0000 ") + fromList().SelectedName() + QStringLiteral(" = ") + to().AsString()
+                             + QLatin1Char(' ') + toList().SelectedName();
+    EXPECT_NE(to().AsString(), "2.0000") << "the arrow keys picked other units and converted";
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == expected; }))
+        << QGuiApplication::clipboard()->text().toStdString();
+    QTest::keyClick(focused(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(decimals().isAncestorOf(focused()));
+    QTest::keyClick(focused(), Qt::Key_Up);
+    EXPECT_EQ(decimals().Value(), 5u);
+    QTest::keyClick(focused(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_form->isVisible(); })) << "Alt+X closes the window";
+}
+
+TEST_F(MainFormTest, TypingInAListIsRefused)
+{
+    start();
+    clickTab(3);
+    fromList().setFocus();
+    const int row = fromList().currentRow();
+    QTest::keyClicks(&fromList(), QStringLiteral("mi"));
+    EXPECT_EQ(fromList().currentRow(), row);
+}
+
+TEST_F(MainFormTest, EveryControlHasAnAccessibleName)
+{
+    start();
+    for (QWidget* widget : m_form->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible() || widget->focusProxy())
+            continue;
+        QString name = widget->accessibleName();
+        for (QWidget* up = widget->parentWidget(); name.isEmpty() && up && up != m_form.get(); up = up->parentWidget())
+            name = up->focusProxy() == widget ? up->accessibleName() : QString();
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className() << " "
+                                     << widget->objectName().toStdString();
+    }
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(MainFormTest, FieldsStayReadableUnderADarkPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    start();
+    typeFrom(QStringLiteral("5"));  // From has the focus colour now
+    for (TQelFloatEdit* field : {&to(), &from()}) {
+        const QPalette shown = field->palette();
+        EXPECT_GE(contrast(shown.color(QPalette::Text), shown.color(QPalette::Base)), 4.5)
+            << field->objectName().toStdString();
+    }
+    m_form.reset();
+    QApplication::setPalette(saved);
+}
+
+}  // namespace
+}  // namespace pelbrook

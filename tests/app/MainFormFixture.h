@@ -1,0 +1,106 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "app/CategoryTabStrip.h"
+#include "app/ConvDataModule.h"
+#include "app/MainForm.h"
+#include "app/UnitListBox.h"
+#include "numtext/QelkitConvert.h"
+#include "tests/settings/SettingsFixture.h"
+#include "tests/ui/OffscreenApp.h"
+#include "ui/QelkitLabel.h"
+#include "ui/QelkitMessages.h"
+#include "ui/QelkitSpinEdit.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace pelbrook {
+
+struct ShownBox {
+    QString title;
+    QString text;
+};
+
+// A main window on a settings file in a scratch folder, with the separators "," and "."
+// and message boxes recorded instead of shown.
+class MainFormTest : public OffscreenTest {
+protected:
+    MainFormTest() : m_separators(',', '.')
+    {
+        ::setenv("XDG_CONFIG_HOME", m_folder.path().c_str(), 1);
+        m_previousPresenter = setMessageBoxPresenter([this](TQelMessageKind, const QString& title, const QString& text) {
+            m_boxes.push_back({title, text});
+        });
+        std::filesystem::create_directories(m_folder.path() / "Pelbrook");
+    }
+
+    ~MainFormTest() override
+    {
+        m_form.reset();
+        m_data.reset();
+        setMessageBoxPresenter(m_previousPresenter);
+        DefaultNoTabStopOnReadOnly = true;
+    }
+
+    std::string settingsPath() const { return (m_folder.path() / "Pelbrook" / "tester.cfg").string(); }
+    void writeSettings(const std::string& text) { writeWhole(settingsPath(), text); }
+
+    // Creates the window the way the program does, shows it and waits until it is active.
+    void start()
+    {
+        m_data = std::make_unique<TConvDataModule>("/nonexistent", m_folder.path().string(), "tester");
+        m_form = std::make_unique<TMainForm>(*m_data);
+        m_form->show();
+        m_form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    template <class T>
+    T& control(const char* name)
+    {
+        T* found = m_form->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *found;
+    }
+
+    TQelFloatEdit& from() { return control<TQelFloatEdit>("FromValue"); }
+    TQelFloatEdit& to() { return control<TQelFloatEdit>("ToValue"); }
+    TCategoryTabStrip& tabs() { return control<TCategoryTabStrip>("TC"); }
+    TUnitListBox& fromList() { return control<TUnitListBox>("FromLB"); }
+    TUnitListBox& toList() { return control<TUnitListBox>("ToLB"); }
+    TQelPosSpinEdit& decimals() { return control<TQelPosSpinEdit>("DPSpin"); }
+    TQelkitLabel& hintLine() { return control<TQelkitLabel>("HintLbl"); }
+
+    void clickTab(int index) { QTest::mouseClick(&tabs(), Qt::LeftButton, {}, tabs().TabRect(index).center()); }
+
+    void clickUnit(TUnitListBox& list, const QString& name)
+    {
+        const QList<QListWidgetItem*> items = list.findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        list.scrollToItem(items.front());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(items.front()).center());
+        ASSERT_EQ(list.currentItem(), items.front());
+    }
+
+    void typeFrom(const QString& text)
+    {
+        from().setFocus(Qt::TabFocusReason);
+        from().selectAll();
+        QTest::keyClicks(&from(), text);
+    }
+
+    ScratchFolder m_folder;
+    std::unique_ptr<TConvDataModule> m_data;
+    std::unique_ptr<TMainForm> m_form;
+    std::vector<ShownBox> m_boxes;
+
+private:
+    SeparatorScope m_separators;
+    MessageBoxPresenter m_previousPresenter;
+};
+
+}  // namespace pelbrook
