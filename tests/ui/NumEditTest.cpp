@@ -301,9 +301,11 @@ TEST_F(FloatEditTest, ZeroPadLeavesRoomForTheSign)
     field->SetZeroPad(true);
     field->SetAsFloat(-12.5L);
     EXPECT_EQ(field->text(), "-0012.50");
-    // Both brackets must fit in MaxLength, or the edit would cut the closing one off.
+    // Brackets are the sign: the digits are padded alike, and the length limit cuts no text
+    // the field sets itself.
     field->SetNegAsBrackets(true);
-    EXPECT_EQ(field->text(), "(012.50)");
+    EXPECT_EQ(field->text(), "(0012.50)");
+    EXPECT_EQ(field->AsFloat(), -12.5L);
 }
 
 TEST_F(FloatEditTest, ControllerDecidesNegativeBrackets)
@@ -371,6 +373,7 @@ TEST_F(FloatEditTest, ConversionHookReadsTheTextAndItsErrorIsShownOnExit)
 
     m_messages.clear();
     field->setText("boom");
+    settle();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text, "Floating point division by zero.");
 }
@@ -388,11 +391,12 @@ TEST_F(FloatEditTest, ConversionErrorOnExitIsShownAndTheFocusReturns)
     QTest::keyClicks(field, "9^9^9");
     failing = true;
     QTest::keyClick(field, Qt::Key_Tab);
-    EXPECT_FALSE(field->Focused());
     settle();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text, "Floating point overflow.");
     EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(field->Focused()) << "the field was never left";
+    EXPECT_FALSE(next->Focused());
     EXPECT_EQ(field->text(), "9^9^9");
 }
 
