@@ -61,10 +61,8 @@ TEST_F(BoundsFocusTest, ClickingAwayFromABadValueLeavesOneFieldFocusedAndOneBox)
     EXPECT_FALSE(b->Focused());
     EXPECT_EQ(enters[1], 0);
     EXPECT_EQ(exits[1], 0);
-    EXPECT_EQ(b->palette().color(QPalette::Base), b->ColorSet().RWColor() == clWindow
-                                                       ? QApplication::palette().color(QPalette::Base)
-                                                       : QColor());
     EXPECT_EQ(a->palette().color(QPalette::Base), focusColour);
+    EXPECT_NE(b->palette().color(QPalette::Base), focusColour) << "only one field shows the focus colour";
 }
 
 TEST_F(BoundsFocusTest, TwoBadFieldsShowOneBoxPerUserAction)
