@@ -30,6 +30,16 @@ protected:
         }
     }
 
+    // Types a value below the limit into the first field and leaves it as the action does.
+    template <class Leave>
+    void leaveABadValue(Leave leave)
+    {
+        showAndFocus(a);
+        retype(a, "0.5");
+        leave();
+        settleLonger();
+    }
+
     // Types the text over the whole content of the focused field.
     void retype(TQelFloatEdit* field, const char* text)
     {
@@ -42,18 +52,15 @@ protected:
 
     const QColor focusColour{255, 255, 128};
     TQelFloatEdit* fields[2] = {};
+    TQelFloatEdit* const& a = fields[0];
+    TQelFloatEdit* const& b = fields[1];
     int enters[2] = {};
     int exits[2] = {};
 };
 
 TEST_F(BoundsFocusTest, ClickingAwayFromABadValueLeavesOneFieldFocusedAndOneBox)
 {
-    TQelFloatEdit* a = fields[0];
-    TQelFloatEdit* b = fields[1];
-    showAndFocus(a);
-    retype(a, "0.5");
-    QTest::mouseClick(b, Qt::LeftButton);
-    settleLonger();
+    leaveABadValue([this] { QTest::mouseClick(b, Qt::LeftButton); });
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text, "Your entered Value is below the acceptable limit of 1.0000");
     EXPECT_TRUE(a->hasFocus());
@@ -67,12 +74,7 @@ TEST_F(BoundsFocusTest, ClickingAwayFromABadValueLeavesOneFieldFocusedAndOneBox)
 
 TEST_F(BoundsFocusTest, TwoBadFieldsShowOneBoxPerUserAction)
 {
-    TQelFloatEdit* a = fields[0];
-    TQelFloatEdit* b = fields[1];
-    showAndFocus(a);
-    retype(a, "0.5");
-    QTest::keyClick(a, Qt::Key_Tab);
-    settleLonger();
+    leaveABadValue([this] { QTest::keyClick(a, Qt::Key_Tab); });
     EXPECT_EQ(m_messages.size(), 1u);
     EXPECT_TRUE(a->hasFocus());
 

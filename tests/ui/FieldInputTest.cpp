@@ -129,6 +129,12 @@ protected:
 
     ~FieldInDialogTest() override { DefaultEnterAsTab = DefaultESCAsUndo = true; }
 
+    void expectClosedWith(QDialog::DialogCode result)
+    {
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), result);
+    }
+
     SeparatorScope m_separators;
     QDialog dialog;
     TQelFloatEdit* field;
@@ -139,8 +145,7 @@ TEST_F(FieldInDialogTest, EnterReachesTheDefaultButtonWhenItDoesNotMoveTheFocus)
     DefaultEnterAsTab = false;
     QTest::keyClicks(field, "5");
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    expectClosedWith(QDialog::Accepted);
 }
 
 TEST_F(FieldInDialogTest, EscapeUndoesFirstAndThenCancels)
@@ -151,8 +156,7 @@ TEST_F(FieldInDialogTest, EscapeUndoesFirstAndThenCancels)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(field->text(), "0.0000");
     QTest::keyClick(field, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    expectClosedWith(QDialog::Rejected);
 }
 
 TEST_F(FieldInDialogTest, EscapeCancelsAtOnceWithoutUndo)
@@ -160,8 +164,7 @@ TEST_F(FieldInDialogTest, EscapeCancelsAtOnceWithoutUndo)
     DefaultESCAsUndo = false;
     QTest::keyClicks(field, "5");
     QTest::keyClick(field, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    expectClosedWith(QDialog::Rejected);
 }
 
 }  // namespace
