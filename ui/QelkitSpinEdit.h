@@ -97,8 +97,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    // The editor, kept to the spin field and its subclasses.
-    TQelPosEdit& Editor() { return *m_editor; }
+    // The editor is the spin field's own, as a spin box keeps its line edit.
     TQelCustomEdit& editor() override { return *m_editor; }
     void updateButtonLook() override;
     void editorLeft() override;
