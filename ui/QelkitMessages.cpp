@@ -66,4 +66,9 @@ void showErrorBox(const std::exception& error)
     showMessageBoxLater(TQelMessageKind::mkError, errorBoxText(QString::fromStdString(error.what())));
 }
 
+void showErrorBoxNow(const std::exception& error)
+{
+    showMessageBox(TQelMessageKind::mkError, errorBoxText(QString::fromStdString(error.what())));
+}
+
 }  // namespace pelbrook

@@ -37,20 +37,24 @@ QString errorBoxText(const QString& message);
 // once the event being handled is over.
 void showErrorBox(const std::exception& error);
 
+// The same box at once, for work that runs outside any event, such as saving at shutdown
+// when no event loop is left to show a later box.
+void showErrorBoxNow(const std::exception& error);
+
 // Runs an event handler's work so that no exception reaches Qt's event loop: a failure is
 // shown in the error box and the program goes on. Gives true on success. Every event of
 // the library that runs a program's handler (enter, exit, change, key, mouse, convert,
 // null, sign change) runs it through here.
 template <typename Work>
-bool runGuarded(Work&& work)
+bool runGuarded(Work&& work, void (*show)(const std::exception&) = showErrorBox)
 {
     try {
         std::forward<Work>(work)();
         return true;
     } catch (const std::exception& error) {
-        showErrorBox(error);
+        show(error);
     } catch (...) {
-        showErrorBox(std::runtime_error("Unknown error"));
+        show(std::runtime_error("Unknown error"));
     }
     return false;
 }

@@ -300,7 +300,8 @@ TEST(CommandLine, RunningOutOfMemoryIsReported)
         SCOPED_TRACE(kilobytes);
         const ProgramRun run = RunScript("(ulimit -v " + std::to_string(kilobytes)
                                          + "; exec \"$PROGRAM\" --list 2>\"$ERR\")");
-        if (run.status == 127 && run.err.find("error while loading shared libraries") != std::string::npos)
+        // The dynamic loader ran out before the program started (shared libraries, TLS).
+        if (run.status == 127)
             continue;
         if (run.err == "terminate called without an active exception\n")
             continue;
