@@ -48,8 +48,8 @@ template <class... Args>
 void writeFormatted(std::FILE* file, const char* format, Args... args)
 {
     std::array<char, 256> line{};
-    const int length = std::snprintf(line.data(), line.size(), format, args...);
-    write(file, std::string_view(line.data(), std::clamp<std::size_t>(length, 0, line.size() - 1)));
+    const int length = std::max(std::snprintf(line.data(), line.size(), format, args...), 0);
+    write(file, std::string_view(line.data(), std::min<std::size_t>(length, line.size() - 1)));
 }
 
 // Runs one step of the run and turns what it raises into a status and a message.
