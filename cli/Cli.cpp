@@ -148,7 +148,8 @@ private:
     {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        const LineResult result = m_overlong ? overlongLine() : convertFields(line);
+        const bool overlong = m_overlong || line.size() > kMaxLineLength;
+        const LineResult result = overlong ? overlongLine() : convertFields(line);
         if (result.status != ExitStatus::Converted)
             m_results.append("error: ");
         m_results.append(result.text) += '\n';
