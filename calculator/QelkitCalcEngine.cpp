@@ -14,14 +14,16 @@
 namespace pelbrook {
 
 // The variant of a function key chosen by the modifiers: its stack code, its tape name,
-// its routine and whether the angle mode applies to its argument or its result.
+// its routine and whether the angle mode applies to its result. A routine taking an angle
+// has a second form for degrees and grads, which reduces the angle in its own unit.
 struct CalcVariant {
-    enum class Angle : std::uint8_t { None, Argument, Result };
+    enum class Angle : std::uint8_t { None, Result };
 
     char code;
     const char* name;
     Extended (*routine)(Extended);
     Angle angle = Angle::None;
+    Extended (*routineInUnit)(Extended, const AngleUnit&) = nullptr;
 };
 
 // Where a function key writes its tape name and what it does with nothing to work on.
@@ -105,7 +107,6 @@ Extended divide(Extended s, Extended t)
     return checkedDiv(s, t);
 }
 
-Extended root(Extended s, Extended t) { return XtoY(s, checkedDiv(1, t)); }
 Extended percentOf(Extended s, Extended t) { return checkedMul(checkedMul(s, t), 0.01L); }
 
 struct BinaryRule {
@@ -116,7 +117,7 @@ struct BinaryRule {
 
 constexpr BinaryRule BinaryRules[] = {
     {'+', 1, checkedAdd}, {'-', 1, checkedSub}, {'*', 2, checkedMul}, {'/', 2, divide},
-    {'^', 3, XtoY},       {'@', 3, root},       {'%', 3, percentOf},
+    {'^', 3, XtoY},       {'@', 3, XRoot},      {'%', 3, percentOf},
 };
 
 const BinaryRule* binaryRule(char code)
@@ -148,28 +149,17 @@ Extended reciprocal(Extended x)
     return checkedDiv(1, x);
 }
 
-Extended toRadians(Extended x, TQelAngleMode mode)
+// Any mode other than radians and grads reads as degrees.
+const AngleUnit& angleUnit(TQelAngleMode mode)
 {
-    switch (mode) {
-    case TQelAngleMode::eamRadians:
-        return x;
-    case TQelAngleMode::eamGrads:
-        return checkedMul(checkedMul(x, pelbrook::Pi), 0.005L);
-    default:
-        return checkedMul(x, DegreesToRadians);
-    }
+    return mode == TQelAngleMode::eamGrads ? Grads : Degrees;
 }
 
 Extended fromRadians(Extended x, TQelAngleMode mode)
 {
-    switch (mode) {
-    case TQelAngleMode::eamRadians:
+    if (mode == TQelAngleMode::eamRadians)
         return x;
-    case TQelAngleMode::eamGrads:
-        return checkedMul(checkedMul(x, InversePi), 200);
-    default:
-        return checkedMul(x, RadiansToDegrees);
-    }
+    return checkedMul(x, mode == TQelAngleMode::eamGrads ? RadiansToGrads : RadiansToDegrees);
 }
 
 constexpr CalcStyle Trigonometric{true, true, true};
@@ -194,11 +184,14 @@ enum class Key : std::uint8_t { Sin, Cos, Tan, Log, Ln, Log2, SquareRoot, Abs, F
 
 // In Key order; variants: plain, inverse, hyperbolic, inverse + hyperbolic.
 constexpr CalcFunction Functions[] = {
-    {{{{'S', "sin", sine, Argument}, {'s', "arcsin", XArcSin, Result}, {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
+    {{{{'S', "sin", sine, None, XSinIn}, {'s', "arcsin", XArcSin, Result},
+        {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
      Trigonometric},
-    {{{{'C', "cos", cosine, Argument}, {'c', "arccos", XArcCos, Result}, {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
+    {{{{'C', "cos", cosine, None, XCosIn}, {'c', "arccos", XArcCos, Result},
+        {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
      Trigonometric},
-    {{{{'T', "tan", XTan, Argument}, {'t', "arctan", arcTangent, Result}, {'U', "tanh", XTanh}, {'u', "artanh", XArTanh}}},
+    {{{{'T', "tan", XTan, None, XTanIn}, {'t', "arctan", arcTangent, Result},
+        {'U', "tanh", XTanh}, {'u', "artanh", XArTanh}}},
      Trigonometric},
     {inverseOnly({'L', "log", XLog10}, {'l', "10^x", tenToThe}), Logarithmic},
     {inverseOnly({'N', "ln", XLn}, {'n', "e^x", XExp}), Logarithmic},
@@ -790,8 +783,9 @@ Extended TQelCalcEngine::takeArgument()
 
 Extended TQelCalcEngine::compute(const CalcVariant& variant, Extended x) const
 {
-    const Extended argument = variant.angle == Argument ? toRadians(x, m_angleMode) : x;
-    const Extended result = variant.routine(argument);
+    if (variant.routineInUnit && m_angleMode != TQelAngleMode::eamRadians)
+        return variant.routineInUnit(x, angleUnit(m_angleMode));
+    const Extended result = variant.routine(x);
     return variant.angle == Result ? fromRadians(result, m_angleMode) : result;
 }
 

@@ -359,12 +359,16 @@ TEST_F(CalcEngine, PostfixFunctions)
             {"arccos of 1", "1 inv cos", "0.0000"},
             {"arccos of -1", "1 +/- inv cos", "180.0000"},
             {"cos with nothing typed computes cos 0", "cos", "1.0000"},
+            {"cos of 90 is 0 without a sign", "90 cos", "0.0000"},
+            {"tan of 90 is not defined", "90 tan", "Error!", "Not Defined for that Value"},
+            {"tan of -270 is not defined", "270 +/- tan", "Error!", "Not Defined for that Value"},
         },
         degrees);
     runCases(
         {
             {"sine of grads", "100 sin", "1.0000"},
             {"arcsine to grads", "1 inv sin", "100.0000"},
+            {"tan of 100 grads is not defined", "100 tan", "Error!", "Not Defined for that Value"},
         },
         [](TQelCalcEngine& engine) { engine.SetAngleMode(TQelAngleMode::eamGrads); });
     runCases({
@@ -407,6 +411,41 @@ TEST_F(CalcEngine, SineOfPiRadiansIsTheRoundingOfPi)
     press(engine, "pi sin");
     EXPECT_EQ(engine.Value(), -0xe.ce675d1fc8f8cbbp-68L);  // -5.0165576126683320235E-20
     EXPECT_EQ(engine.Display(), "-0.0000");
+}
+
+// What the keys give, to the last bit: exact where the true result is an 80-bit value.
+struct ExactResultCase {
+    const char* name;
+    TQelAngleMode mode;
+    const char* keys;
+    Extended value;
+};
+
+TEST_F(CalcEngine, ExactResults)
+{
+    using enum TQelAngleMode;
+    const ExactResultCase rows[] = {
+        {"gamma of 5", eamRadians, "5 gamma", 24},
+        {"gamma of 1", eamRadians, "1 gamma", 1},
+        {"ln gamma of 1", eamRadians, "1 lngamma", 0},
+        {"ten to the 20th", eamRadians, "10 x^y 20 =", 1E20L},
+        {"log of 1000", eamRadians, "1000 log", 3},
+        {"cube root of 27000", eamRadians, "27000 inv x^y 3 =", 30},
+        {"sine after ten thousand turns", eamDegrees, "3600030 sin", 0.5L},
+        {"cosine of 60 degrees", eamDegrees, "60 cos", 0.5L},
+        {"tangent of 225 degrees", eamDegrees, "225 tan", 1},
+        {"cosine of 300 grads", eamGrads, "300 cos", 0},
+        {"arcsine of 1 in degrees", eamDegrees, "1 inv sin", 90},
+        {"arctangent of 1 in degrees", eamDegrees, "1 inv tan", 45},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TQelCalcEngine calculator;
+        calculator.SetAngleMode(row.mode);
+        press(calculator, row.keys);
+        EXPECT_EQ(calculator.Value(), row.value);
+        EXPECT_EQ(calculator.LastError(), "");
+    }
 }
 
 TEST_F(CalcEngine, PrefixFunctions)
