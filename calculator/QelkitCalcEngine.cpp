@@ -70,19 +70,45 @@ bool hasDecimalSeparator(std::string_view entry)
     return contains(entry, DecimalSeparator());
 }
 
-// The value of the number being typed, which is read after every digit. A whole number
-// within 64 bits, perhaps after a minus, is exact as an Extended, so it is read directly;
-// the general parser gives the same value, zero's sign included, at many times the cost.
+// The value of the number being typed. A whole number within 64 bits, perhaps after a
+// minus, is exact as an Extended, so it is read directly; the general parser gives the
+// same value, zero's sign included, at many times the cost. A number too large for the
+// type is an overflow, as its computation would be, and a sign typed after the exponent
+// letter is not yet part of the number: 1E- reads as 1, where the forgiving parser would
+// take the trailing minus for a negative mark.
 Extended entryValue(std::string_view entry)
 {
     const bool negative = entry.starts_with('-');
     const std::string_view digits = entry.substr(negative ? 1 : 0);
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return TextToFloatOrZero(entry);
-    const auto value = static_cast<Extended>(magnitude);
-    return negative ? -value : value;
+    if (error == std::errc() && end == digits.data() + digits.size()) {
+        const auto value = static_cast<Extended>(magnitude);
+        return negative ? -value : value;
+    }
+    if (entry.ends_with("E-") || entry.ends_with("E+"))
+        entry.remove_suffix(1);
+    Extended value = 0;
+    if (ReadFloatText(entry, value) == FloatTextRead::TooLarge)
+        throw EOverflow();
+    return value;
+}
+
+// True when the digits typed before any exponent are all zeros. Read from the digits, not
+// the value, so a number beyond the type's range never passes for zero while it is typed.
+bool typesZero(std::string_view entry)
+{
+    return entry.substr(0, entry.find('E')).find_first_of("123456789") == std::string_view::npos;
+}
+
+// The key that would have typed a character of the entry.
+char keyOf(char entryCharacter)
+{
+    if (entryCharacter == DecimalSeparator())
+        return '.';
+    if (entryCharacter == ThousandSeparator())
+        return ',';
+    return entryCharacter;
 }
 
 std::string joined(std::string_view first, std::string_view second)
@@ -313,10 +339,17 @@ void TQelCalcEngine::errorPath(std::string_view message)
 
 // --- value and formatting ------------------------------------------------------------
 
+// An entry that cannot be read, too large for the type, reads as 0 here; the keys that
+// take it into the calculation raise the overflow.
 Extended TQelCalcEngine::Value() const
 {
-    if (!m_entry.empty())
-        return entryValue(m_entry);
+    if (!m_entry.empty()) {
+        try {
+            return entryValue(m_entry);
+        } catch (const EMathError&) {
+            return 0;
+        }
+    }
     return m_values.empty() ? 0 : m_values.back();
 }
 
@@ -389,7 +422,7 @@ void TQelCalcEngine::Digit(int digit)
         m_entry.clear();
     appendChar(static_cast<char>('0' + digit));
     // Leading zeros collapse into one; the display keeps what was typed.
-    if (!hasDecimalSeparator(m_entry) && Value() == 0)
+    if (!hasDecimalSeparator(m_entry) && typesZero(m_entry))
         m_entry = m_entry.starts_with('-') ? "-0" : "0";
 }
 
@@ -424,11 +457,15 @@ void TQelCalcEngine::Exponent()
     m_lastKey = 'E';
 }
 
+// What the entry now ends in decides what "+" and "-" do next: after 1 E BS the minus
+// subtracts, after 1 E - BS it signs the exponent again.
 void TQelCalcEngine::Backspace()
 {
     if (!m_entry.empty()) {
         m_entry.pop_back();
         setDisplay(m_entry);
+        if (!m_entry.empty())
+            m_lastKey = keyOf(m_entry.back());
     }
     clearModifiers();
 }
@@ -460,7 +497,7 @@ void TQelCalcEngine::changeExponentSign(std::size_t exponentAt)
 // A zero entry becomes a lone "-" awaiting digits, unless decimals were typed, which stay.
 void TQelCalcEngine::changeEntrySign()
 {
-    if (Value() == 0 && !hasDecimalSeparator(m_entry))
+    if (typesZero(m_entry) && !hasDecimalSeparator(m_entry))
         m_entry.assign(1, '-');
     else if (m_entry.front() == '-')
         m_entry.erase(0, 1);
@@ -572,7 +609,7 @@ void TQelCalcEngine::immediatePercent()
     guarded([this] {
         Extended result = 0;
         if (!m_entry.empty()) {
-            const Extended percent = Value();
+            const Extended percent = entryValue(m_entry);
             if (m_operatorSameLine) {
                 addTapeLine(m_entry + '%', false);
             } else {
@@ -606,7 +643,7 @@ void TQelCalcEngine::LeftBracket()
 
 void TQelCalcEngine::RightBracket()
 {
-    pushEntry();
+    guarded([this] { pushEntry(); });
     while (!m_operators.empty() && m_operators.back() != '(')
         applyTop();
     if (!m_operators.empty())
@@ -776,7 +813,7 @@ Extended TQelCalcEngine::takeArgument()
 {
     if (m_entry.empty())
         return m_values.empty() ? 0 : m_values.back();
-    const Extended x = Value();
+    const Extended x = entryValue(m_entry);
     addTapeValue(x);
     return x;
 }

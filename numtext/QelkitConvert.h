@@ -77,6 +77,10 @@ std::string InsertThousandSeparators(std::string_view text, bool lakh);  // for 
 std::string StripThousandSeparators(std::string_view text);
 std::string StripNegativeMarks(std::string_view text, bool& negative);
 bool ParseFloatText(std::string_view text, Extended& value);  // value 0 on failure
+// As ParseFloatText, telling a well-formed number beyond the extended range (1E5000) from
+// text that is no number at all; value 0 unless it reads a Number.
+enum class FloatTextRead : std::uint8_t { Number, NotANumber, TooLarge };
+FloatTextRead ReadFloatText(std::string_view text, Extended& value);
 Extended TextToFloatOrZero(std::string_view text);
 Extended TextToFloatDef(std::string_view text, Extended defaultValue);
 // The default also outside -1.7E308 .. 1.7E308.

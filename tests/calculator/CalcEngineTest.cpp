@@ -404,13 +404,54 @@ TEST_F(CalcEngine, PostfixFunctions)
     });
 }
 
-// The extended pi lies above pi, so its sine is the small negative difference; grouped
-// text keeps the sign of a negative value that rounds to zero.
+// The extended pi lies above pi, so its sine is the small negative difference; shown
+// with four decimals it is 0.0000, with no minus, whether grouped or not.
 TEST_F(CalcEngine, SineOfPiRadiansIsTheRoundingOfPi)
 {
     press(engine, "pi sin");
     EXPECT_EQ(engine.Value(), -0xe.ce675d1fc8f8cbbp-68L);  // -5.0165576126683320235E-20
-    EXPECT_EQ(engine.Display(), "-0.0000");
+    EXPECT_EQ(engine.Display(), "0.0000");
+    engine.SetShowThousandsSeparators(false);
+    press(engine, "pi sin");
+    EXPECT_EQ(engine.Display(), "0.0000");
+    EXPECT_EQ(engine.LastTapeLine(), "sin");
+    EXPECT_EQ(engine.MemoryText(), "0.0000");
+}
+
+// What the display shows never misleads: no separator inside an exponent, no minus on a
+// value shown as zero, a minus after a removed exponent letter that subtracts, and an
+// entry too large for the type that is an overflow, not 0.
+TEST_F(CalcEngine, DisplayNeverMisleads)
+{
+    runCases({
+        {"no separator in a result's exponent", "10 x^y 20 =", "1E0020"},
+        {"none in a typed exponent", "1 E 4000", "1E4000"},
+        {"a typed exponent is grouped only before the E", "12345 E 4000", "12,345E4000"},
+        {"a tiny negative result shows no minus", "1 E - 30 = +/-", "0.0000"},
+        {"a tiny negative product neither", "1 E - 30 * 3 +/- =", "0.0000"},
+        {"but a shown digit keeps its minus", "1 E - 4 = +/-", "-0.0001"},
+        {"minus after a removed E subtracts", "1 E BS - 2 =", "-1.0000"},
+        {"minus after a removed exponent sign signs again", "1 E - BS - 3", "1E-3"},
+        {"plus after a removed E adds", "1 E BS + 2 =", "3.0000"},
+        {"a dangling exponent sign is no negative mark", "1 E - =", "1.0000"},
+        {"nor a dangling plus", "1 E + =", "1.0000"},
+        {"an entry too large is an overflow", "1 E 5000 =", "Error!", "Floating point overflow"},
+        {"also as a function's argument", "1 E 5000 sqrt", "Error!", "Floating point overflow"},
+        {"also in a bracket", "( 1 E 5000 )", "0", "Floating point overflow"},
+        {"negative too", "- 1 E 5000 =", "Error!", "Floating point overflow"},
+        {"an entry too small is silently 0", "1 E - 5000 =", "0.0000"},
+        {"an entry too small keeps its digits while typed", "1 E - 5000", "1E-5000"},
+    });
+    runCases({{"ungrouped, a tiny negative shows no minus either", "1 E - 30 = +/-", "0.0000"}},
+             [](TQelCalcEngine& engine) { engine.SetShowThousandsSeparators(false); });
+}
+
+TEST_F(CalcEngine, TooLargeEntryBeforeAnOperatorShowsTheError)
+{
+    press(engine, "1 E 5000 +");
+    EXPECT_EQ(engine.Display(), "Error!");
+    EXPECT_EQ(engine.LastError(), "Floating point overflow");
+    EXPECT_EQ(engine.Value(), 0);
 }
 
 // What the keys give, to the last bit: exact where the true result is an 80-bit value.
