@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <random>
 
 namespace pelbrook {
 
@@ -712,9 +713,9 @@ void TQelCalcEngine::Gravity() { pushConstant(GravityValue); }
 // Seeding costs more than a whole short calculation, so only engines that need it pay.
 void TQelCalcEngine::RandomValue()
 {
-    if (!m_random)
-        m_random.emplace(std::random_device{}());
-    pushConstant(std::ldexp(static_cast<Extended>((*m_random)()), -64));
+    if (!m_randomSource)
+        m_randomSource = [generator = std::mt19937_64(std::random_device{}())]() mutable { return generator(); };
+    pushConstant(std::ldexp(static_cast<Extended>(m_randomSource()), -64));
 }
 
 // --- functions -----------------------------------------------------------------------

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -222,6 +224,11 @@ TEST_F(CalcEngine, OperatorsAndPrecedence)
     runCases({
         {"multiplication before addition", "5 + 2 * 3 =", "11.0000"},
         {"powers before multiplication", "2 + 3 * 4 x^y 2 =", "50.0000"},
+        {"powers before division", "2 / 4 x^y 2 =", "0.1250"},
+        {"roots before multiplication", "2 * 8 inv x^y 3 =", "4.0000"},
+        {"percent before division", "100 / 50 % 20 =", "10.0000"},
+        {"division before subtraction", "10 - 6 / 2 =", "7.0000"},
+        {"powers before addition", "2 + 3 x^y 2 =", "11.0000"},
         {"powers associate to the left", "2 x^y 3 x^y 2 =", "64.0000"},
         {"subtraction associates to the left", "10 - 4 - 3 =", "3.0000"},
         {"division associates to the left", "100 / 10 / 5 =", "2.0000"},
@@ -573,17 +580,40 @@ TEST_F(CalcEngine, ConstantReplacesTheTypedNumber)
     EXPECT_EQ(engine.Value(), 2 * pelbrook::Pi);
 }
 
-TEST_F(CalcEngine, RandomValuesLieInTheUnitIntervalAndDiffer)
+// Known bits give known values: 64 bits scaled by 2^-64, exact, and below 1 at the most.
+TEST_F(CalcEngine, RandomValueScalesItsSixtyFourBits)
 {
-    press(engine, "rnd");
-    const Extended first = engine.Value();
-    press(engine, "rnd");
-    const Extended second = engine.Value();
-    EXPECT_GE(first, 0);
-    EXPECT_LT(first, 1);
-    EXPECT_GE(second, 0);
-    EXPECT_LT(second, 1);
-    EXPECT_NE(first, second);  // two presses in the same clock tick must still differ
+    const std::vector<std::uint64_t> bits = {0, 1ULL << 63, ~0ULL, 12345};
+    std::size_t next = 0;
+    engine.SetRandomSource([&] { return bits[next++ % bits.size()]; });
+    Tape shown;
+    std::vector<Extended> values;
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        press(engine, "rnd");
+        values.push_back(engine.Value());
+        shown.push_back(engine.Display());
+    }
+    EXPECT_EQ(values, (std::vector<Extended>{0, 0.5L, 0xf.fffffffffffffffp-4L, 0x3039p-64L}));
+    EXPECT_EQ(shown, (Tape{"0.0000", "0.5000", "1.0000", "0.0000"}));
+}
+
+// The real generator: every value in [0, 1), spread evenly over the tenths of the interval.
+TEST_F(CalcEngine, RandomValuesSpreadOverTheUnitInterval)
+{
+    constexpr int Draws = 2000;
+    std::array<int, 10> perTenth{};
+    Extended sum = 0;
+    for (int i = 0; i < Draws; ++i) {
+        press(engine, "rnd");
+        const Extended value = engine.Value();
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 1);
+        sum += value;
+        ++perTenth[static_cast<std::size_t>(value * 10)];
+    }
+    EXPECT_NEAR(static_cast<double>(sum / Draws), 0.5, 0.05);
+    for (const int count : perTenth)
+        EXPECT_TRUE(count > 120 && count < 280) << count << " of " << Draws << " in one tenth";
 }
 
 TEST_F(CalcEngine, Memory)
@@ -829,7 +859,7 @@ TEST_F(CalcEngine, Tape)
         {"operators on the value's line", true, "5 + 3 =", {"5.0000", "+ 3.0000", "= 8.0000"}},
         {"power and brackets", false, "2 x^y ( 1 + 2 ) =",
          {"2.0000", "x ^ y", "(", "1.0000", "+", "2.0000", ")", "=", "8.0000"}},
-        {"an operator before a bracket is kept", true, "2 / ( 3 + 5 ) =",
+        {"operators held for one line join, none is lost", true, "2 / ( 3 + 5 ) =",
          {"2.0000", "/ ( 3.0000", "+ 5.0000", ")", "= 0.2500"}},
         {"root", false, "8 inv x^y 3", {"8.0000", "x ^ 1/y"}},
         {"change sign of a result", false, "5 = +/-", {"5.0000", "=", "5.0000", "+/-"}},

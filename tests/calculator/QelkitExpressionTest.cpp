@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -280,13 +281,22 @@ TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
     EXPECT_TRUE(evaluateExpressionOutcome("1+1", TQelAngleMode::eamRadians).succeeded());
 }
 
-TEST_F(ExpressionTest, RandomValueLiesInTheUnitInterval)
+// rnd presses the random key: values in [0, 1) that differ and centre on a half (a word
+// that pressed nothing would give 0 every time).
+TEST_F(ExpressionTest, RandomValuesLieInTheUnitIntervalAndSpread)
 {
-    for (int draw = 0; draw < 20; ++draw) {
-        const Extended value = EvaluateExpression("rnd", TQelAngleMode::eamRadians);
+    constexpr int Draws = 20;
+    std::vector<Extended> values;
+    for (int draw = 0; draw < Draws; ++draw)
+        values.push_back(EvaluateExpression("rnd", TQelAngleMode::eamRadians));
+    Extended sum = 0;
+    for (const Extended value : values) {
         EXPECT_GE(value, 0);
         EXPECT_LT(value, 1);
+        sum += value;
     }
+    EXPECT_NE(*std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
+    EXPECT_NEAR(static_cast<double>(sum / Draws), 0.5, 0.3);
 }
 
 // An engine with settings of its own, to show the replay hands them back.
