@@ -81,11 +81,12 @@ ReducedAngle reduce(Extended x, const AngleUnit& unit)
     return {remainder, quotient & 3};
 }
 
-// True when `multiple` times r is exactly the quarter turn (fma rounds once, so 33.3...
-// grads, the nearest value to a third of 100, does not count).
+// True when `multiple` times r is exactly the quarter turn. The plain product is rounded,
+// so the fma (slow for this type, so only asked when the product matches) confirms it:
+// 33.3... grads, the nearest value to a third of 100, does not count.
 bool isExactPart(Extended r, Extended multiple, const AngleUnit& unit)
 {
-    return std::fma(multiple, magnitude(r), -unit.quarterTurn) == 0;
+    return multiple * magnitude(r) == unit.quarterTurn && std::fma(multiple, magnitude(r), -unit.quarterTurn) == 0;
 }
 
 // Exact zeros come out unsigned: cos 90 degrees is 0, not -0.
