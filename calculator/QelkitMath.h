@@ -16,7 +16,6 @@ namespace pelbrook {
 
 inline constexpr Extended Pi = 3.141592653589793238462643L;
 inline constexpr Extended HalfPi = 1.570796326794896619231322L;
-inline constexpr Extended InversePi = 0.3183098861837906715377675L;
 
 // Angle conversion factors of the calculator's angle modes, each the extended value
 // nearest the true factor.
