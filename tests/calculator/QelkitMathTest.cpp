@@ -369,7 +369,7 @@ void expectWithinUlps(const std::vector<ReferenceCase>& cases, Extended maxUlps)
 TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
 {
     expectWithinUlps({
-    // gamma
+        // gamma
         {"XGamma(0.5)", [] { return XGamma(0.5L); }, 0xe.2dfc48da77b553dp-3L},
         {"XGamma(1.5)", [] { return XGamma(1.5L); }, 0xe.2dfc48da77b553dp-4L},
         {"XGamma(2.5)", [] { return XGamma(2.5L); }, 0xa.a27d36a3d9c7feep-3L},
@@ -389,7 +389,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XGamma(-20.2)", [] { return XGamma(-20.2L); }, -0xb.10667b4d998a825p-63L},
         {"XGamma(-100.5)", [] { return XGamma(-100.5L); }, -0xb.c997da89b148efcp-530L},
         {"XGamma(-170.7)", [] { return XGamma(-170.7L); }, -0xa.87399f47cb651fbp-1026L},
-    // ln gamma
+        // ln gamma
         {"XLnGamma(0.5)", [] { return XLnGamma(0.5L); }, 0x9.28682473d0de85fp-4L},
         {"XLnGamma(0.9999999999)", [] { return XLnGamma(0.9999999999L); }, 0xf.ddcb4d20f6cff7ap-38L},
         {"XLnGamma(1.0000000001)", [] { return XLnGamma(1.0000000001L); }, -0xf.ddcb4d327c67d99p-38L},
@@ -406,7 +406,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XLnGamma(-1.5)", [] { return XLnGamma(-1.5L); }, 0xd.c2c0a8c107c324p-4L},
         {"XLnGamma(-3.5)", [] { return XLnGamma(-3.5L); }, -0xa.78d87f3252ec33p-3L},
         {"XLnGamma(-101.5)", [] { return XLnGamma(-101.5L); }, -0xb.8c2b1042a665465p5L},
-    // power
+        // power
         {"XtoY(1.0000001, 1000000000)", [] { return XtoY(1.0000001L, 1000000000); }, 0x9.a4a2249cedffbb6p141L},
         {"XtoY(10, 100.5)", [] { return XtoY(10, 100.5L); }, 0xe.7530acd3f5535c3p330L},
         {"XtoY(2, 0.5)", [] { return XtoY(2, 0.5L); }, 0xb.504f333f9de6484p-3L},
@@ -419,7 +419,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XtoY(0.999999999, -1e12)", [] { return XtoY(0.999999999L, -1e12L); }, 0xc.f3922ce848a88cap1439L},
         {"XtoY(7, 3000.3)", [] { return XtoY(7, 3000.3L); }, 0xf.0037e99051b9cc7p8419L},
         {"XtoY(1e300, -15.5)", [] { return XtoY(1e300L, -15.5L); }, 0x8.315c26ab5891d85p-15450L},
-    // ten to the power
+        // ten to the power
         {"XtoY(10, 100.5)", [] { return XtoY(10, 100.5L); }, 0xe.7530acd3f5535c3p330L},
         {"XtoY(10, -0.5)", [] { return XtoY(10, -0.5L); }, 0xa.1e89b12424876dap-5L},
         {"XtoY(10, 0.30102999566398119521)", [] { return XtoY(10, 0.30102999566398119521L); }, 0xf.fffffffffffffffp-3L},
@@ -430,7 +430,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XtoY(10, -4900.1)", [] { return XtoY(10, -4900.1L); }, 0x9.519c0d99d82ad79p-16281L},
         {"XtoY(10, 1e-10)", [] { return XtoY(10, 1e-10L); }, 0x8.00000007e960118p-3L},
         {"XtoY(10, 3.5)", [] { return XtoY(10, 3.5L); }, 0xc.5a4714bc9e97515p8L},
-    // root
+        // root
         {"XRoot(2, 2)", [] { return XRoot(2, 2); }, 0xb.504f333f9de6484p-3L},
         {"XRoot(10, 3)", [] { return XRoot(10, 3); }, 0x8.9e24209c3827654p-2L},
         {"XRoot(1e4000, 3)", [] { return XRoot(1e4000L, 3); }, 0x9.6e6b0cdaffba1cdp4426L},
@@ -440,7 +440,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XRoot(1e100, -4)", [] { return XRoot(1e100L, -4); }, 0xf.79687aed3eec551p-87L},
         {"XRoot(2, 1000.5)", [] { return XRoot(2, 1000.5L); }, 0x8.016b5a5d5309008p-3L},
         {"XRoot(1e4900, 1.5)", [] { return XRoot(1e4900L, 1.5L); }, 0xc.65518bd9f3df304p10848L},
-    // log10
+        // log10
         {"XLog10(1.05)", [] { return XLog10(1.05L); }, 0xa.d952e50fa3e343bp-9L},
         {"XLog10(0.95)", [] { return XLog10(0.95L); }, -0xb.67cfc583ade9331p-9L},
         {"XLog10(1.0000000001)", [] { return XLog10(1.0000000001L); }, 0xb.f0136310cca7d13p-38L},
@@ -451,7 +451,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XLog10(0.001)", [] { return XLog10(0.001L); }, -0xcp-2L},
         {"XLog10(12345.6789)", [] { return XLog10(12345.6789L); }, 0x8.2edb0d1412893acp-1L},
         {"XLog10(0.1)", [] { return XLog10(0.1L); }, -0x8p-3L},
-    // log2
+        // log2
         {"XLog2(1.05)", [] { return XLog2(1.05L); }, 0x9.02847aa3f6fb6c4p-7L},
         {"XLog2(0.95)", [] { return XLog2(0.95L); }, -0x9.78d9de97cf0bd91p-7L},
         {"XLog2(1.0000000001)", [] { return XLog2(1.0000000001L); }, 0x9.ea0415c57e3c4fbp-36L},
@@ -461,7 +461,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XLog2(1e4900)", [] { return XLog2(1e4900L); }, 0xf.e55ca68ae1e3307p10L},
         {"XLog2(0.001)", [] { return XLog2(0.001L); }, -0x9.f73da38d9d4a83fp0L},
         {"XLog2(12345.6789)", [] { return XLog2(12345.6789L); }, 0xd.977addfae843a98p0L},
-    // arcsin
+        // arcsin
         {"XArcSin(0.99999999999999999)", [] { return XArcSin(0.99999999999999999L); }, 0xc.90fda9889f18779p-3L},
         {"XArcSin(-0.99999999999999999)", [] { return XArcSin(-0.99999999999999999L); }, -0xc.90fda9889f18779p-3L},
         {"XArcSin(0.9999999999)", [] { return XArcSin(0.9999999999L); }, 0xc.90f640020214721p-3L},
@@ -470,7 +470,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XArcSin(1e-20)", [] { return XArcSin(1e-20L); }, 0xb.ce5086492111aebp-70L},
         {"XArcSin(1e-330)", [] { return XArcSin(1e-330L); }, 0xd.953e8624b85dd79p-1100L},
         {"XArcSin(0.7071067811865475244)", [] { return XArcSin(0.7071067811865475244L); }, 0xc.90fdaa22168c234p-4L},
-    // arccos
+        // arccos
         {"XArcCos(0.99999999999999999)", [] { return XArcCos(0.99999999999999999L); }, 0x9.97773abb820b3e4p-31L},
         {"XArcCos(-0.99999999999999999)", [] { return XArcCos(-0.99999999999999999L); }, 0xc.90fda9d55ad24d7p-2L},
         {"XArcCos(0.9999999999)", [] { return XArcCos(0.9999999999L); }, 0xe.d44028ef6271f73p-20L},
@@ -478,7 +478,7 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XArcCos(-0.3)", [] { return XArcCos(-0.3L); }, 0xf.01005de4b56bfa3p-3L},
         {"XArcCos(1e-20)", [] { return XArcCos(1e-20L); }, 0xc.90fdaa22168c235p-3L},
         {"XArcCos(0.7071067811865475244)", [] { return XArcCos(0.7071067811865475244L); }, 0xc.90fdaa22168c235p-4L},
-    // hyperbolic
+        // hyperbolic
         {"XSinh(1e-10)", [] { return XSinh(1e-10L); }, 0xd.be6fecebdedd5bfp-37L},
         {"XSinh(1e-25)", [] { return XSinh(1e-25L); }, 0xf.79687aed3eec551p-87L},
         {"XSinh(-3e-7)", [] { return XSinh(-3e-7L); }, -0xa.10fafa06c1e5a12p-25L},
@@ -517,14 +517,14 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
 TEST(MathTests, DegreesGradsAndGammaBesideAPoleWithinFourUlps)
 {
     expectWithinUlps({
-    // gamma next to a pole
+        // gamma next to a pole
         {"XGamma(-9.999999999999999)", [] { return XGamma(-9.999999999999999L); }, 0x8.36503fb5acb2d1ap25L},
         {"XGamma(-10.000000000000001)", [] { return XGamma(-10.000000000000001L); }, -0x8.36503fb5aca7f22p25L},
         {"XGamma(-1.0000000000000000002)", [] { return XGamma(-1.0000000000000000002L); }, 0xf.ffffffffffffffep58L},
         {"XGamma(-2.9999999999999999996)", [] { return XGamma(-2.9999999999999999996L); }, -0xa.aaaaaaaaaaaaab1p55L},
         {"XGamma(-0.0000000000000000001)", [] { return XGamma(-0.0000000000000000001L); }, -0x8.ac7230489e80001p60L},
         {"XGamma(-25.000000000001)", [] { return XGamma(-25.000000000001L); }, 0x9.12c1f44a1f82e1bp-47L},
-    // degrees
+        // degrees
         {"XSinIn(1, Degrees)", [] { return XSinIn(1, Degrees); }, 0x8.ef8595c4ee8f2bp-9L},
         {"XSinIn(29.9, Degrees)", [] { return XSinIn(29.9L, Degrees); }, 0xf.f39c8f76639e233p-5L},
         {"XSinIn(44.5, Degrees)", [] { return XSinIn(44.5L, Degrees); }, 0xb.36eca1fa19b9025p-4L},

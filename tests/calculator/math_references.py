@@ -113,7 +113,7 @@ for bound in (2, 4):
     for group, (call, function, arguments) in TABLES.items():
         if (group in FOUR_ULPS) != (bound == 4):
             continue
-        print(f"    // {group}")
+        print(f"        // {group}")
         parts = {"hyperbolic": HYPERBOLIC, "degrees": DEGREES}.get(group, [(call, function, arguments)])
         for part in parts:
             rows(*part)
