@@ -50,10 +50,11 @@ bool isWhole(Extended x)
     return x == std::trunc(x);
 }
 
-// Zero and the negative integers, exactly: gamma is finite a hair beside each of them.
+// Zero and the negative integers, exactly: gamma is finite a hair beside each of them,
+// also beside 0 (gamma of 1E-400 is about 1E400).
 bool isGammaPole(Extended x)
 {
-    return IsZero(x) || (x < 0 && isWhole(x));
+    return x == 0 || (x < 0 && isWhole(x));
 }
 
 // (n - 1)! for a whole n in 1..26: every partial product is exact.
