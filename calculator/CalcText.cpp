@@ -44,6 +44,16 @@ std::string fitToLength(std::string text, std::size_t limit)
     return text;
 }
 
+// A text whose shown digits are all zeros carries no minus: sin pi is 0.0000 in radians,
+// with or without grouping (the grouped form alone would show -0.0000).
+std::string withoutSignOfZero(std::string text)
+{
+    const bool allZeros = text.find('0') != std::string::npos && text.find_first_of("123456789") == std::string::npos;
+    if (allZeros && text.starts_with('-'))
+        text.erase(0, 1);
+    return text;
+}
+
 }  // namespace
 
 NumberTextSettings NumberTextSettings::current()
@@ -55,7 +65,7 @@ std::string formatCalcValue(Extended value, const CalcNumberFormat& format)
 {
     const std::string text = usesExponentForm(value, format) ? FloatToExponentText(value, format.decimalPlaces)
                                                              : fixedText(value, format);
-    return fitToLength(text, format.maxDisplayLength);
+    return withoutSignOfZero(fitToLength(text, format.maxDisplayLength));
 }
 
 CalcText CalcText::ofValue(Extended value, std::shared_ptr<const CalcTextStyle> style, bool onDisplay)

@@ -42,7 +42,8 @@ struct CalcTextStyle {
     NumberTextSettings settings;
 };
 
-// The text of a value under a format and the current process-wide settings.
+// The text of a value under a format and the current process-wide settings; a value whose
+// shown digits are all zeros shows no minus sign.
 std::string formatCalcValue(Extended value, const CalcNumberFormat& format);
 
 // A display or tape text. A value's text is made only when it is first read, under the

@@ -10,18 +10,21 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <random>
 
 namespace pelbrook {
 
 // The variant of a function key chosen by the modifiers: its stack code, its tape name,
-// its routine and whether the angle mode applies to its argument or its result.
+// its routine and whether the angle mode applies to its result. A routine taking an angle
+// has a second form for degrees and grads, which reduces the angle in its own unit.
 struct CalcVariant {
-    enum class Angle : std::uint8_t { None, Argument, Result };
+    enum class Angle : std::uint8_t { None, Result };
 
     char code;
     const char* name;
     Extended (*routine)(Extended);
     Angle angle = Angle::None;
+    Extended (*routineInUnit)(Extended, const AngleUnit&) = nullptr;
 };
 
 // Where a function key writes its tape name and what it does with nothing to work on.
@@ -68,19 +71,45 @@ bool hasDecimalSeparator(std::string_view entry)
     return contains(entry, DecimalSeparator());
 }
 
-// The value of the number being typed, which is read after every digit. A whole number
-// within 64 bits, perhaps after a minus, is exact as an Extended, so it is read directly;
-// the general parser gives the same value, zero's sign included, at many times the cost.
+// The value of the number being typed. A whole number within 64 bits, perhaps after a
+// minus, is exact as an Extended, so it is read directly; the general parser gives the
+// same value, zero's sign included, at many times the cost. A number too large for the
+// type is an overflow, as its computation would be, and a sign typed after the exponent
+// letter is not yet part of the number: 1E- reads as 1, where the forgiving parser would
+// take the trailing minus for a negative mark.
 Extended entryValue(std::string_view entry)
 {
     const bool negative = entry.starts_with('-');
     const std::string_view digits = entry.substr(negative ? 1 : 0);
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return TextToFloatOrZero(entry);
-    const auto value = static_cast<Extended>(magnitude);
-    return negative ? -value : value;
+    if (error == std::errc() && end == digits.data() + digits.size()) {
+        const auto value = static_cast<Extended>(magnitude);
+        return negative ? -value : value;
+    }
+    if (entry.ends_with("E-") || entry.ends_with("E+"))
+        entry.remove_suffix(1);
+    Extended value = 0;
+    if (ReadFloatText(entry, value) == FloatTextReading::OutOfRange)
+        throw EOverflow();
+    return value;
+}
+
+// True when the digits typed before any exponent are all zeros. Read from the digits, not
+// the value, so a number beyond the type's range never passes for zero while it is typed.
+bool typesZero(std::string_view entry)
+{
+    return entry.substr(0, entry.find('E')).find_first_of("123456789") == std::string_view::npos;
+}
+
+// The key that would have typed a character of the entry.
+char keyOf(char entryCharacter)
+{
+    if (entryCharacter == DecimalSeparator())
+        return '.';
+    if (entryCharacter == ThousandSeparator())
+        return ',';
+    return entryCharacter;
 }
 
 std::string joined(std::string_view first, std::string_view second)
@@ -105,7 +134,6 @@ Extended divide(Extended s, Extended t)
     return checkedDiv(s, t);
 }
 
-Extended root(Extended s, Extended t) { return XtoY(s, checkedDiv(1, t)); }
 Extended percentOf(Extended s, Extended t) { return checkedMul(checkedMul(s, t), 0.01L); }
 
 struct BinaryRule {
@@ -116,7 +144,7 @@ struct BinaryRule {
 
 constexpr BinaryRule BinaryRules[] = {
     {'+', 1, checkedAdd}, {'-', 1, checkedSub}, {'*', 2, checkedMul}, {'/', 2, divide},
-    {'^', 3, XtoY},       {'@', 3, root},       {'%', 3, percentOf},
+    {'^', 3, XtoY},       {'@', 3, XRoot},      {'%', 3, percentOf},
 };
 
 const BinaryRule* binaryRule(char code)
@@ -148,28 +176,17 @@ Extended reciprocal(Extended x)
     return checkedDiv(1, x);
 }
 
-Extended toRadians(Extended x, TQelAngleMode mode)
+// Any mode other than radians and grads reads as degrees.
+const AngleUnit& angleUnit(TQelAngleMode mode)
 {
-    switch (mode) {
-    case TQelAngleMode::eamRadians:
-        return x;
-    case TQelAngleMode::eamGrads:
-        return checkedMul(checkedMul(x, pelbrook::Pi), 0.005L);
-    default:
-        return checkedMul(x, DegreesToRadians);
-    }
+    return mode == TQelAngleMode::eamGrads ? Grads : Degrees;
 }
 
 Extended fromRadians(Extended x, TQelAngleMode mode)
 {
-    switch (mode) {
-    case TQelAngleMode::eamRadians:
+    if (mode == TQelAngleMode::eamRadians)
         return x;
-    case TQelAngleMode::eamGrads:
-        return checkedMul(checkedMul(x, InversePi), 200);
-    default:
-        return checkedMul(x, RadiansToDegrees);
-    }
+    return checkedMul(x, mode == TQelAngleMode::eamGrads ? RadiansToGrads : RadiansToDegrees);
 }
 
 constexpr CalcStyle Trigonometric{true, true, true};
@@ -194,11 +211,14 @@ enum class Key : std::uint8_t { Sin, Cos, Tan, Log, Ln, Log2, SquareRoot, Abs, F
 
 // In Key order; variants: plain, inverse, hyperbolic, inverse + hyperbolic.
 constexpr CalcFunction Functions[] = {
-    {{{{'S', "sin", sine, Argument}, {'s', "arcsin", XArcSin, Result}, {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
+    {{{{'S', "sin", sine, None, XSinIn}, {'s', "arcsin", XArcSin, Result},
+        {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
      Trigonometric},
-    {{{{'C', "cos", cosine, Argument}, {'c', "arccos", XArcCos, Result}, {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
+    {{{{'C', "cos", cosine, None, XCosIn}, {'c', "arccos", XArcCos, Result},
+        {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
      Trigonometric},
-    {{{{'T', "tan", XTan, Argument}, {'t', "arctan", arcTangent, Result}, {'U', "tanh", XTanh}, {'u', "artanh", XArTanh}}},
+    {{{{'T', "tan", XTan, None, XTanIn}, {'t', "arctan", arcTangent, Result},
+        {'U', "tanh", XTanh}, {'u', "artanh", XArTanh}}},
      Trigonometric},
     {inverseOnly({'L', "log", XLog10}, {'l', "10^x", tenToThe}), Logarithmic},
     {inverseOnly({'N', "ln", XLn}, {'n', "e^x", XExp}), Logarithmic},
@@ -320,10 +340,17 @@ void TQelCalcEngine::errorPath(std::string_view message)
 
 // --- value and formatting ------------------------------------------------------------
 
+// An entry that cannot be read, too large for the type, reads as 0 here; the keys that
+// take it into the calculation raise the overflow.
 Extended TQelCalcEngine::Value() const
 {
-    if (!m_entry.empty())
-        return entryValue(m_entry);
+    if (!m_entry.empty()) {
+        try {
+            return entryValue(m_entry);
+        } catch (const EMathError&) {
+            return 0;
+        }
+    }
     return m_values.empty() ? 0 : m_values.back();
 }
 
@@ -396,7 +423,7 @@ void TQelCalcEngine::Digit(int digit)
         m_entry.clear();
     appendChar(static_cast<char>('0' + digit));
     // Leading zeros collapse into one; the display keeps what was typed.
-    if (!hasDecimalSeparator(m_entry) && Value() == 0)
+    if (!hasDecimalSeparator(m_entry) && typesZero(m_entry))
         m_entry = m_entry.starts_with('-') ? "-0" : "0";
 }
 
@@ -431,11 +458,15 @@ void TQelCalcEngine::Exponent()
     m_lastKey = 'E';
 }
 
+// What the entry now ends in decides what "+" and "-" do next: after 1 E BS the minus
+// subtracts, after 1 E - BS it signs the exponent again.
 void TQelCalcEngine::Backspace()
 {
     if (!m_entry.empty()) {
         m_entry.pop_back();
         setDisplay(m_entry);
+        if (!m_entry.empty())
+            m_lastKey = keyOf(m_entry.back());
     }
     clearModifiers();
 }
@@ -467,7 +498,7 @@ void TQelCalcEngine::changeExponentSign(std::size_t exponentAt)
 // A zero entry becomes a lone "-" awaiting digits, unless decimals were typed, which stay.
 void TQelCalcEngine::changeEntrySign()
 {
-    if (Value() == 0 && !hasDecimalSeparator(m_entry))
+    if (typesZero(m_entry) && !hasDecimalSeparator(m_entry))
         m_entry.assign(1, '-');
     else if (m_entry.front() == '-')
         m_entry.erase(0, 1);
@@ -579,7 +610,7 @@ void TQelCalcEngine::immediatePercent()
     guarded([this] {
         Extended result = 0;
         if (!m_entry.empty()) {
-            const Extended percent = Value();
+            const Extended percent = entryValue(m_entry);
             if (m_operatorSameLine) {
                 addTapeLine(m_entry + '%', false);
             } else {
@@ -613,7 +644,7 @@ void TQelCalcEngine::LeftBracket()
 
 void TQelCalcEngine::RightBracket()
 {
-    pushEntry();
+    guarded([this] { pushEntry(); });
     while (!m_operators.empty() && m_operators.back() != '(')
         applyTop();
     if (!m_operators.empty())
@@ -682,9 +713,9 @@ void TQelCalcEngine::Gravity() { pushConstant(GravityValue); }
 // Seeding costs more than a whole short calculation, so only engines that need it pay.
 void TQelCalcEngine::RandomValue()
 {
-    if (!m_random)
-        m_random.emplace(std::random_device{}());
-    pushConstant(std::ldexp(static_cast<Extended>((*m_random)()), -64));
+    if (!m_randomSource)
+        m_randomSource = [generator = std::mt19937_64(std::random_device{}())]() mutable { return generator(); };
+    pushConstant(std::ldexp(static_cast<Extended>(m_randomSource()), -64));
 }
 
 // --- functions -----------------------------------------------------------------------
@@ -783,15 +814,16 @@ Extended TQelCalcEngine::takeArgument()
 {
     if (m_entry.empty())
         return m_values.empty() ? 0 : m_values.back();
-    const Extended x = Value();
+    const Extended x = entryValue(m_entry);
     addTapeValue(x);
     return x;
 }
 
 Extended TQelCalcEngine::compute(const CalcVariant& variant, Extended x) const
 {
-    const Extended argument = variant.angle == Argument ? toRadians(x, m_angleMode) : x;
-    const Extended result = variant.routine(argument);
+    if (variant.routineInUnit && m_angleMode != TQelAngleMode::eamRadians)
+        return variant.routineInUnit(x, angleUnit(m_angleMode));
+    const Extended result = variant.routine(x);
     return variant.angle == Result ? fromRadians(result, m_angleMode) : result;
 }
 

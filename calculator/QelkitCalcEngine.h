@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -276,6 +274,11 @@ public:
     // The display text of a value under the current format settings.
     std::string FormatValue(Extended value) const;
 
+    // The 64 random bits behind RandomValue; by default a generator seeded from the
+    // system's entropy on first use. A test sets a source whose values it knows.
+    using RandomSource = std::function<std::uint64_t()>;
+    void SetRandomSource(RandomSource source) { m_randomSource = std::move(source); }
+
 private:
     void notify(const TQelCalcEvent& event);
     void setDisplay(std::string_view text);
@@ -339,7 +342,7 @@ private:
     bool m_allowGrads = false;
     std::string m_pendingOperator;
     bool m_operatorSameLine = false;
-    std::optional<std::mt19937_64> m_random;  // seeded on the first random value
+    RandomSource m_randomSource;  // made on the first random value
 };
 
 }  // namespace pelbrook

@@ -197,68 +197,75 @@ private:
 };
 
 using Key = void (IQelCalcEngine::*)();
-using KeySequence = std::array<Key, 3>;  // unused trailing slots are null
 
+// The key a non-digit code presses, and the modifiers that key needs.
 struct KeyCodeRow {
     char code;
-    KeySequence keys;
+    Key key;
+    bool inverse = false;
+    bool hyperbolic = false;
 };
 
 using E = IQelCalcEngine;
+constexpr bool Inv = true;
+constexpr bool Hyp = true;
 
-// The keys each non-digit code presses on the engine.
 constexpr std::array<KeyCodeRow, 41> KeyCodeRows = {{
-    {'+', {&E::Add}},
-    {'-', {&E::Subtract}},
-    {'*', {&E::Multiply}},
-    {'/', {&E::Divide}},
-    {'^', {&E::Power}},
-    {'@', {&E::ToggleInverse, &E::Power}},
-    {'%', {&E::Percent}},
-    {'(', {&E::LeftBracket}},
-    {')', {&E::RightBracket}},
-    {'=', {&E::Equals}},
-    {DecimalPointCode, {&E::DecimalPoint}},
-    {'P', {&E::Pi}},
-    {'Q', {&E::SquareRoot}},
-    {'L', {&E::Log}},
-    {'E', {&E::ToggleInverse, &E::Ln}},
-    {'e', {&E::Exponent}},
-    {'N', {&E::Ln}},
-    {'W', {&E::Log2}},
-    {'C', {&E::Cos}},
-    {'S', {&E::Sin}},
-    {'T', {&E::Tan}},
-    {'c', {&E::ToggleInverse, &E::Cos}},
-    {'s', {&E::ToggleInverse, &E::Sin}},
-    {'t', {&E::ToggleInverse, &E::Tan}},
-    {'D', {&E::ToggleHyperbolic, &E::Cos}},
-    {'R', {&E::ToggleHyperbolic, &E::Sin}},
-    {'U', {&E::ToggleHyperbolic, &E::Tan}},
-    {'d', {&E::ToggleInverse, &E::ToggleHyperbolic, &E::Cos}},
-    {'r', {&E::ToggleInverse, &E::ToggleHyperbolic, &E::Sin}},
-    {'u', {&E::ToggleHyperbolic, &E::ToggleInverse, &E::Tan}},
-    {'a', {&E::Abs}},
-    {'f', {&E::Floor}},
-    {'i', {&E::Ceiling}},
-    {'g', {&E::Sign}},
-    {'G', {&E::Gamma}},
-    {'A', {&E::LnGamma}},
-    {'K', {&E::MemoryClear}},
-    {'k', {&E::MemoryRecall}},
-    {'M', {&E::MemoryAdd}},
-    {'m', {&E::MemorySubtract}},
-    {'Z', {&E::RandomValue}},
+    {'+', &E::Add},
+    {'-', &E::Subtract},
+    {'*', &E::Multiply},
+    {'/', &E::Divide},
+    {'^', &E::Power},
+    {'@', &E::Power, Inv},  // x to the power 1/y
+    {'%', &E::Percent},
+    {'(', &E::LeftBracket},
+    {')', &E::RightBracket},
+    {'=', &E::Equals},
+    {DecimalPointCode, &E::DecimalPoint},
+    {'P', &E::Pi},
+    {'Q', &E::SquareRoot},
+    {'L', &E::Log},
+    {'E', &E::Ln, Inv},  // e to the power x
+    {'e', &E::Exponent},
+    {'N', &E::Ln},
+    {'W', &E::Log2},
+    {'C', &E::Cos},
+    {'S', &E::Sin},
+    {'T', &E::Tan},
+    {'c', &E::Cos, Inv},
+    {'s', &E::Sin, Inv},
+    {'t', &E::Tan, Inv},
+    {'D', &E::Cos, !Inv, Hyp},
+    {'R', &E::Sin, !Inv, Hyp},
+    {'U', &E::Tan, !Inv, Hyp},
+    {'d', &E::Cos, Inv, Hyp},
+    {'r', &E::Sin, Inv, Hyp},
+    {'u', &E::Tan, Inv, Hyp},
+    {'a', &E::Abs},
+    {'f', &E::Floor},
+    {'i', &E::Ceiling},
+    {'g', &E::Sign},
+    {'G', &E::Gamma},
+    {'A', &E::LnGamma},
+    {'K', &E::MemoryClear},
+    {'k', &E::MemoryRecall},
+    {'M', &E::MemoryAdd},
+    {'m', &E::MemorySubtract},
+    {'Z', &E::RandomValue},
 }};
 
-// Key sequences indexed by code, so each press is one look-up.
-constexpr std::array<KeySequence, 128> KeysByCode = [] {
-    std::array<KeySequence, 128> table{};
+// Rows indexed by code, so each press is one look-up; codes without a row have no key.
+constexpr std::array<KeyCodeRow, 128> RowsByCode = [] {
+    std::array<KeyCodeRow, 128> table{};
     for (const KeyCodeRow& row : KeyCodeRows)
-        table[static_cast<unsigned char>(row.code)] = row.keys;
+        table[static_cast<unsigned char>(row.code)] = row;
     return table;
 }();
 
+// Each key is pressed with exactly the modifiers its row names. In prefix mode a
+// trigonometric or logarithmic function leaves its modifiers on (its stacked code records
+// them), so toggling blindly would let the inner word of exp(exp(2)) switch the outer's
+// inverse off and press ln.
 void press(IQelCalcEngine& engine, char code)
 {
     if (isDigit(code)) {
@@ -266,11 +273,14 @@ void press(IQelCalcEngine& engine, char code)
         return;
     }
     const auto index = static_cast<unsigned char>(code);
-    if (index >= KeysByCode.size())
+    if (index >= RowsByCode.size() || !RowsByCode[index].key)
         return;
-    for (const Key key : KeysByCode[index])
-        if (key)
-            (engine.*key)();
+    const KeyCodeRow& row = RowsByCode[index];
+    if (engine.Inverse() != row.inverse)
+        engine.ToggleInverse();
+    if (engine.Hyperbolic() != row.hyperbolic)
+        engine.ToggleHyperbolic();
+    (engine.*row.key)();
 }
 
 // Sets the engine up for an expression and puts its prefix switch, angle mode and

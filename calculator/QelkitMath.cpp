@@ -3,58 +3,26 @@
 
 #include "base/CheckedArithmetic.h"
 
-#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace pelbrook {
 
 namespace {
 
 constexpr Extended NearlyEqualFactor = 1E-15L;
-constexpr Extended UnitTolerance = 1E-16L;        // "nearly 1" for the arcsine
-constexpr Extended TangentLimit = 0x1p63L;        // 9223372036854775808
-constexpr Extended NearOneBand = 0.1L;
-constexpr Extended Log10Of2 = 0.3010299956639811952137389L;
-constexpr Extended Log10OfE = 0.4342944819032518276511289L;
-constexpr Extended Log2OfE = 1.442695040888963407359925L;
-constexpr Extended HalfLnTwoPi = 0.9189385332046727417803297L;
+constexpr Extended TangentLimit = 0x1p63L;  // 9223372036854775808
 
-// Taylor coefficients a1..a26 of 1/gamma(z) about 0 (the published series, to 20 digits).
-constexpr std::array<Extended, 26> RecGammaSeries = {
-    1.0L,
-    0.57721566490153286061L,
-    -0.65587807152025388108L,
-    -0.042002635034095235529L,
-    0.16653861138229148950L,
-    -0.042197734555544336748L,
-    -0.0096219715278769735621L,
-    0.0072189432466630995424L,
-    -0.0011651675918590651121L,
-    -0.00021524167411495097282L,
-    0.00012805028238811618615L,
-    -0.000020134854780788238656L,
-    -0.0000012504934821426706573L,
-    0.0000011330272319816958824L,
-    -2.0563384169776071035E-7L,
-    6.1160951044814158179E-9L,
-    5.0020076444692229301E-9L,
-    -1.1812745704870201446E-9L,
-    1.0434267116911005105E-10L,
-    7.7822634399050712540E-12L,
-    -3.6968056186422057082E-12L,
-    5.1003702874544759790E-13L,
-    -2.0583260535665067832E-14L,
-    -5.3481225394230179824E-15L,
-    1.2267786282382607902E-15L,
-    -1.1812593016974587695E-16L,
-};
+// 25! is the largest factorial whose 64-bit significand holds it exactly.
+constexpr int LargestExactFactorialArgument = 26;
+
+constexpr const char* NotDefined = "Not Defined for that Value";
 
 [[noreturn]] void raise(const char* message)
 {
     throw EMathError(message);
 }
-
-constexpr const char* NotDefined = "Not Defined for that Value";
 
 // The platform functions signal their faults in the result: NaN for an invalid
 // operation, an infinity for an overflow.
@@ -77,66 +45,123 @@ Extended withSignOf(Extended x, Extended value)
     return x < 0 ? -value : value;
 }
 
-bool closeTo(Extended a, Extended b, Extended factor)
+bool isWhole(Extended x)
 {
-    const Extended tolerance =
-        (a == 0 || b == 0) ? factor : std::fmin(magnitude(a), magnitude(b)) * factor;
-    return magnitude(b - a) <= tolerance;
+    return x == std::trunc(x);
 }
 
-bool isIntegral(Extended x)
-{
-    return IsZero(x - std::trunc(x));
-}
-
-// A zero or a negative integer: where gamma has its poles.
+// Zero and the negative integers, exactly: gamma is finite a hair beside each of them,
+// also beside 0 (gamma of 1E-400 is about 1E400).
 bool isGammaPole(Extended x)
 {
-    return IsZero(x) || (IsNegative(x) && NearlyEqual(std::trunc(x), x));
+    return x == 0 || (x < 0 && isWhole(x));
 }
 
-// |x| to the power n by repeated squaring. x is squared only while bits of n remain,
-// so no square beyond what the result needs can overflow.
-Extended powerBySquaring(Extended x, std::uint32_t n)
+// (n - 1)! for a whole n in 1..26: every partial product is exact.
+std::optional<Extended> exactGamma(Extended x)
 {
-    Extended result = 1;
-    for (;;) {
-        if (n & 1u)
-            result = checkedMul(result, x);
-        n >>= 1;
-        if (n == 0)
-            return result;
-        x = checkedMul(x, x);
+    if (x < 1 || x > LargestExactFactorialArgument || !isWhole(x))
+        return std::nullopt;
+    Extended product = 1;
+    for (Extended factor = 2; factor < x; factor += 1)
+        product *= factor;
+    return product;
+}
+
+// An angle as a whole number of quarter turns (0..3) plus a remainder of at most half
+// a quarter turn. remquo is exact, so no turn adds an error however many there are.
+struct ReducedAngle {
+    Extended remainder;
+    int quadrant;
+};
+
+ReducedAngle reduce(Extended x, const AngleUnit& unit)
+{
+    int quotient = 0;
+    const Extended remainder = std::remquo(x, unit.quarterTurn, &quotient);
+    return {remainder, quotient & 3};
+}
+
+// True when `multiple` times r is exactly the quarter turn. The plain product is rounded,
+// so the fma (slow for this type, so only asked when the product matches) confirms it:
+// 33.3... grads, the nearest value to a third of 100, does not count.
+bool isExactPart(Extended r, Extended multiple, const AngleUnit& unit)
+{
+    return multiple * magnitude(r) == unit.quarterTurn && std::fma(multiple, magnitude(r), -unit.quarterTurn) == 0;
+}
+
+// Exact zeros come out unsigned: cos 90 degrees is 0, not -0.
+Extended unsignedZero(Extended value)
+{
+    return value == 0 ? 0 : value;
+}
+
+// sine and cosine of a reduced remainder: sin 30 degrees is exactly one half.
+Extended sineOfRemainder(Extended r, const AngleUnit& unit)
+{
+    if (isExactPart(r, 3, unit))
+        return withSignOf(r, 0.5L);
+    return std::sin(r * unit.radians);
+}
+
+Extended cosineOfRemainder(Extended r, const AngleUnit& unit)
+{
+    return std::cos(r * unit.radians);
+}
+
+// The sine of `quadrant` quarter turns plus r: sin r, cos r, -sin r, -cos r.
+Extended sineInQuadrant(int quadrant, Extended r, const AngleUnit& unit)
+{
+    const Extended value = quadrant % 2 == 0 ? sineOfRemainder(r, unit) : cosineOfRemainder(r, unit);
+    return unsignedZero(quadrant >= 2 ? -value : value);
+}
+
+// tan 45 degrees (50 grads) is exactly 1.
+Extended tangentOfRemainder(Extended r, const AngleUnit& unit)
+{
+    if (isExactPart(r, 2, unit))
+        return withSignOf(r, 1);
+    return std::tan(r * unit.radians);
+}
+
+// x^n for a whole n; powl handles the signs, and underflows silently to 0 where the
+// power tends to zero (10^-5000). A negative n goes through 1 / x^|n| while that power is
+// a normal value: 10^-2 is then the correctly rounded 0.01, as 10^2 is exact, where powl
+// misses it by an ulp.
+Extended wholePower(Extended x, Extended n)
+{
+    if (n < 0) {
+        const Extended reciprocal = std::pow(x, -n);
+        if (std::isnormal(reciprocal))
+            return 1 / reciprocal;
     }
+    return finite(std::pow(x, n));
 }
 
-// |x|^y as 2^(y log2 |x|). When that overflows although the true result tends to zero
-// (a huge exponent of the wrong sign for the base), the answer is 0.
-Extended powerByLogarithm(Extended x, Extended y)
+// log10l misses powers of ten by an ulp (log 1000 = 3.0000000000000000002). For the
+// extended value nearest 10^k the correctly rounded logarithm is k, and log10l is within
+// an ulp; so a result within an ulp of a whole number is that number, which for any
+// other argument is still within 2 ulps of the true logarithm.
+Extended wholeWithinUlp(Extended logarithm)
 {
-    const Extended base = magnitude(x);
-    try {
-        return XExp2(checkedMul(y, XLog2(base)));
-    } catch (const EMathError&) {
-        if ((base > 1) != (y > 0))
-            return 0;
-        throw;
-    }
+    const Extended whole = std::nearbyint(logarithm);
+    const Extended size = magnitude(whole);
+    const Extended ulp = std::nextafter(size, std::numeric_limits<Extended>::infinity()) - size;
+    return magnitude(logarithm - whole) <= ulp ? whole : logarithm;
 }
 
-void requirePositive(Extended x)
+// An integer root y of x lands on the exact root when there is one: the computed root is
+// within an ulp or two, so the exact root, if representable, is it or a neighbour, and
+// a neighbour whose y-th power rounds to x is within half an ulp of the true root anyway.
+std::optional<Extended> exactRoot(Extended x, Extended y, Extended root)
 {
-    if (x < ZeroTolerance)
-        raise("Value must be > 0");
-}
-
-// Sum of a_k u^k, k = 1..26, by Horner's rule.
-Extended recGammaSeries(Extended u)
-{
-    Extended sum = 0;
-    for (auto k = RecGammaSeries.rbegin(); k != RecGammaSeries.rend(); ++k)
-        sum = (sum + *k) * u;
-    return sum;
+    if (!isWhole(y) || magnitude(y) < 2)
+        return std::nullopt;
+    constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
+    for (const Extended candidate : {root, std::nextafter(root, -Infinity), std::nextafter(root, Infinity)})
+        if (std::pow(candidate, y) == x)
+            return candidate;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -148,7 +173,9 @@ bool IsNegative(Extended x)
 
 bool NearlyEqual(Extended a, Extended b)
 {
-    return closeTo(a, b, NearlyEqualFactor);
+    const Extended tolerance =
+        (a == 0 || b == 0) ? NearlyEqualFactor : std::fmin(magnitude(a), magnitude(b)) * NearlyEqualFactor;
+    return magnitude(b - a) <= tolerance;
 }
 
 Extended XFloor(Extended x)
@@ -203,86 +230,97 @@ Extended XArcTan2(Extended x, Extended y)
     return finite(std::atan2(y, x));
 }
 
+// (1 - x)(1 + x) keeps the digits of 1 - x^2 near |x| = 1, where 1 - x * x loses them,
+// and the arctangent of the two sides is exact at the ends: arcsin(1) is pi/2.
 Extended XArcSin(Extended x)
 {
     if (magnitude(x) > 1)
         raise("Invalid Value");
-    if (IsZero(x))
-        return 0;
-    if (closeTo(magnitude(x), 1, UnitTolerance))
-        return withSignOf(x, HalfPi);
-    return XArcTan2(std::sqrt(1 - x * x), x);
+    return std::atan2(x, std::sqrt((1 - x) * (1 + x)));
 }
 
 Extended XArcCos(Extended x)
 {
     if (magnitude(x) > 1)
         raise("Value must be <= 1");
-    return XArcTan2(x, std::sqrt(1 - x * x));
+    return std::atan2(std::sqrt((1 - x) * (1 + x)), x);
 }
 
-// sinh and cosh work on e^|x| and take the sign from symmetry: with e^x itself, a large
-// negative x would underflow to 0 and fail as a division by zero instead of an overflow.
+Extended XSinIn(Extended x, const AngleUnit& unit)
+{
+    const auto [r, quadrant] = reduce(x, unit);
+    return sineInQuadrant(quadrant, r, unit);
+}
+
+// cos x = sin(x + a quarter turn)
+Extended XCosIn(Extended x, const AngleUnit& unit)
+{
+    const auto [r, quadrant] = reduce(x, unit);
+    return sineInQuadrant((quadrant + 1) & 3, r, unit);
+}
+
+// The tangent keeps the radian routine's limit on the angle's size.
+Extended XTanIn(Extended x, const AngleUnit& unit)
+{
+    if (magnitude(x) * unit.radians >= TangentLimit)
+        raise("Angle Magnitude Too Large");
+    const auto [r, quadrant] = reduce(x, unit);
+    if (quadrant % 2 == 0)
+        return unsignedZero(tangentOfRemainder(r, unit));
+    if (r == 0)
+        raise(NotDefined);
+    return -1 / tangentOfRemainder(r, unit);
+}
+
 Extended XSinh(Extended x)
 {
-    const Extended a = XExp(magnitude(x));
-    return withSignOf(x, (a - 1 / a) / 2);
+    return finite(std::sinh(x));
 }
 
 Extended XCosh(Extended x)
 {
-    const Extended a = XExp(magnitude(x));
-    return (a + 1 / a) / 2;
+    return finite(std::cosh(x));
 }
 
-// tanh through e^(-2|x|), which cannot overflow: tanh is bounded by 1 for every x.
 Extended XTanh(Extended x)
 {
-    const Extended b = std::exp(-2 * magnitude(x));
-    return withSignOf(x, (1 - b) / (1 + b));
+    return std::tanh(x);
 }
 
-// On |x| and signed afterwards: x + sqrt(x^2 + 1) cancels to nothing for large negative x.
 Extended XArSinh(Extended x)
 {
-    const Extended a = magnitude(x);
-    return withSignOf(x, XLn(a + std::sqrt(checkedMul(a, a) + 1)));
+    return std::asinh(x);
 }
 
 Extended XArCosh(Extended x)
 {
     if (x < 1)
         raise(NotDefined);
-    return XLn(x + std::sqrt(checkedMul(x, x) - 1));
+    return std::acosh(x);
 }
 
 Extended XArTanh(Extended x)
 {
     if (magnitude(x) >= 1)
         raise(NotDefined);
-    return XLn((1 + x) / (1 - x)) / 2;
+    return std::atanh(x);
 }
 
-// Near 1 the logarithm goes through log(1 + y), which keeps the digits of y = x - 1.
+// Every positive value has a logarithm, also those below the zero tolerance.
 Extended XLog10(Extended x)
 {
-    requirePositive(x);
-    const Extended y = x - 1;
-    if (magnitude(y) < NearOneBand)
-        return std::log1p(y) * Log10OfE;
-    return std::log2(x) * Log10Of2;
+    if (!(x > 0))
+        raise("Value must be > 0");
+    return wholeWithinUlp(finite(std::log10(x)));
 }
 
 Extended XLog2(Extended x)
 {
-    requirePositive(x);
-    const Extended y = x - 1;
-    if (magnitude(y) < NearOneBand)
-        return std::log1p(y) * Log2OfE;
-    return std::log2(x);
+    if (!(x > 0))
+        raise("Value must be > 0");
+    return finite(std::log2(x));
 }
 
-// exp2l splits x into its nearest integer n and the rest: 2^(x - n) scaled by 2^n.
 Extended XExp2(Extended x)
 {
     return finite(std::exp2(x));
@@ -292,107 +330,75 @@ Extended XtoI(Extended x, std::int32_t n)
 {
     if (n == 0)
         return 1;
-    if (x == 0) {
-        if (n < 0)
-            raise("Cannot Raise 0 to a Negative Power");
-        return 0;
-    }
-    if (x == 1)
-        return 1;
-    if (x == -1)
-        return (n & 1) ? -1 : 1;
-    const std::uint32_t count =
-        n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-    if (n > 0)
-        return powerBySquaring(x, count);
-    // When x^|n| overflows, (1/x)^|n| may still be representable or underflow to 0.
-    try {
-        return checkedDiv(1, powerBySquaring(x, count));
-    } catch (const EMathError&) {
-        return powerBySquaring(checkedDiv(1, x), count);
-    }
+    if (x == 0 && n < 0)
+        raise("Cannot Raise 0 to a Negative Power");
+    return wholePower(x, n);
 }
 
+// Only an exact zero base is zero: 1E-400 ^ 0.5 is 1E-200, a value like any other.
 Extended XtoY(Extended x, Extended y)
 {
     if (IsZero(y))
         return 1;
-    if (IsZero(x)) {
+    if (x == 0) {
         if (y < 0)
             raise("Cannot Raise 0 to a Negative Power");
         return 0;
     }
-    if (isIntegral(y)) {
-        if (y >= -2147483648.0L && y <= 2147483647.0L)
-            return XtoI(x, static_cast<std::int32_t>(y));
-        const Extended power = powerByLogarithm(x, y);
-        return (x > 0 || isIntegral(y / 2)) ? power : -power;
+    if (!isWhole(y)) {
+        if (x < 0)
+            raise("Invalid XtoY");
+        return finite(std::pow(x, y));
     }
-    if (x < 0)
-        raise("Invalid XtoY");
-    return powerByLogarithm(x, y);
+    return wholePower(x, y);
 }
 
-// Stirling's series in w = z - 1/2 after raising the argument above 10; negative
-// arguments go through the reflection gamma(x) gamma(1 - x) = pi / sin(pi x).
+// 1/y is rounded, and x^(rounded 1/y) would carry that rounding times ln x: thousands
+// of ulps for a large x. The rest lo = 1/y - hi is exact through fma, and
+// x^(hi + lo) = x^hi (1 + lo ln|x|) to far below an ulp.
+Extended XRoot(Extended x, Extended y)
+{
+    const Extended hi = checkedDiv(1, y);
+    const Extended lo = std::fma(-hi, y, 1) / y;
+    const Extended power = XtoY(x, hi);
+    if (lo == 0 || power == 0)
+        return power;
+    const Extended root = finite(power + power * (lo * std::log(magnitude(x))));
+    return exactRoot(x, y, root).value_or(root);
+}
+
 Extended XLnGamma(Extended x)
 {
     if (isGammaPole(x))
         raise(NotDefined);
-    Extended z = x >= 0 ? x : 1 - x;
-    Extended p = 1;
-    while (z <= 10) {
-        p *= z;
-        z += 1;
-    }
-    const Extended w = z - 0.5L;
-    const Extended f = 1 / (w * w);
-    const Extended series =
-        f * (f * (f * (f * 0.0005660478426014386L - 0.0007685928044064347L) + 0.002430554511376954L) -
-             0.04166666666554424L);
-    const Extended lnGamma = finite(w * (XLn(w) - 1 + series) + HalfLnTwoPi - XLn(p));
-    if (x >= 0)
-        return lnGamma;
-    return finite(XLn(checkedDiv(Pi, std::sin(Pi * x))) - lnGamma);
+    int sign = 1;
+    const Extended lnGamma = finite(lgammal_r(x, &sign));
+    if (sign < 0)
+        throw EInvalidOp();  // the logarithm of a negative gamma
+    return lnGamma;
 }
 
-// For x < 0: the series gives 1/gamma(u) for u in [-1, 0), and 1/gamma(u - 1) = (u - 1)/gamma(u)
-// walks down to x. The walk ends at once when the product overflows (or is zero), so a
-// huge negative x answers after a few thousand steps.
+// Far out on the negative axis gamma underflows to 0, so its reciprocal overflows; where
+// gamma overflows, its reciprocal underflows silently to 0.
 Extended XRecGamma(Extended x)
 {
-    if (IsZero(x))
+    if (isGammaPole(x))
         return 0;
-    if (x > 0)
-        return XExp(-XLnGamma(x));
-    Extended u = x - std::trunc(x);
-    if (IsZero(u))
-        u = -1;
-    Extended s = recGammaSeries(u);
-    while (u > x && s != 0) {
-        u -= 1;
-        s = checkedMul(s, u);
-    }
-    return s;
+    const Extended gamma = std::tgamma(x);
+    if (std::isinf(gamma))
+        return 0;
+    if (gamma == 0)
+        throw EOverflow();
+    return checkedDiv(1, gamma);
 }
 
-// Far out on the negative axis 1/gamma overflows while gamma itself underflows to 0,
-// and underflow is silent.
 Extended XGamma(Extended x)
 {
     if (isGammaPole(x))
         raise(NotDefined);
-    if (x > 0)
-        return XExp(XLnGamma(x));
-    Extended reciprocal = 0;
-    try {
-        reciprocal = XRecGamma(x);
-    } catch (const EOverflow&) {
-        return 0;
-    }
-    if (IsZero(reciprocal))
-        raise(NotDefined);
-    return checkedDiv(1, reciprocal);
+    if (const std::optional<Extended> factorial = exactGamma(x))
+        return *factorial;
+    return finite(std::tgamma(x));
 }
 
 // nearbyint rounds ties to even like the FPU's integer store, and stays exact beyond the

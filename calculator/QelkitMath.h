@@ -11,16 +11,27 @@ namespace pelbrook {
 // Extended-precision routines behind the calculator's functions. Each returns a finite
 // value or raises an EMathError (its own messages, or the platform's overflow,
 // division-by-zero and invalid-operation errors); none hands on an infinity or a NaN.
+// The calculator shows up to 18 digits, so each aims at the correctly rounded result:
+// within 2 units in the last place, and exact wherever the true result is representable.
 
 inline constexpr Extended Pi = 3.141592653589793238462643L;
 inline constexpr Extended HalfPi = 1.570796326794896619231322L;
-inline constexpr Extended InversePi = 0.3183098861837906715377675L;
 
-// Angle conversion factors of the calculator's angle modes.
-inline constexpr Extended DegreesToRadians = 0.01745329251994329577L;
-inline constexpr Extended RadiansToDegrees = 57.29577951308232088L;
-inline constexpr Extended GradsToRadians = Pi * 0.005L;
-inline constexpr Extended RadiansToGrads = InversePi * 200.0L;
+// Angle conversion factors of the calculator's angle modes, each the extended value
+// nearest the true factor.
+inline constexpr Extended DegreesToRadians = 0.01745329251994329576923690768488613L;
+inline constexpr Extended RadiansToDegrees = 57.29577951308232087679815481410517L;
+inline constexpr Extended GradsToRadians = 0.01570796326794896619231321691639751L;
+inline constexpr Extended RadiansToGrads = 63.66197723675813430755350534900574L;
+
+// An angle unit beside radians: a quarter turn in the unit, and one unit in radians.
+struct AngleUnit {
+    Extended quarterTurn;
+    Extended radians;
+};
+
+inline constexpr AngleUnit Degrees{90, DegreesToRadians};
+inline constexpr AngleUnit Grads{100, GradsToRadians};
 
 // Tests and small routines
 bool IsNegative(Extended x);
@@ -39,6 +50,13 @@ Extended XArcTan2(Extended x, Extended y);  // the angle of the point (x, y): x 
 Extended XArcSin(Extended x);
 Extended XArcCos(Extended x);
 
+// Trigonometry in degrees or grads. The angle is reduced exactly in its own unit, so
+// sin(30) is 0.5 and cos(90) is 0 in degrees, however many turns lie before them; the
+// tangent at an odd multiple of a quarter turn raises "Not Defined for that Value".
+Extended XSinIn(Extended x, const AngleUnit& unit);
+Extended XCosIn(Extended x, const AngleUnit& unit);
+Extended XTanIn(Extended x, const AngleUnit& unit);
+
 // Hyperbolic functions
 Extended XSinh(Extended x);
 Extended XCosh(Extended x);
@@ -52,9 +70,10 @@ Extended XLog10(Extended x);
 Extended XLog2(Extended x);
 Extended XExp2(Extended x);
 
-// Powers
+// Powers; XRoot(x, y) is x to the power 1/y, exact where the root is.
 Extended XtoI(Extended x, std::int32_t n);
 Extended XtoY(Extended x, Extended y);
+Extended XRoot(Extended x, Extended y);
 
 // Gamma family
 Extended XLnGamma(Extended x);

@@ -505,10 +505,12 @@ std::string FloatToExponentText(Extended value, int decimals)
 
 std::string InsertThousandSeparators(std::string_view text, bool lakh)
 {
-    // -1234567.891 -> -1,234,567.891;  1E20 stays 1E20. Walks leftwards from the decimal
-    // separator, collecting the result back to front.
+    // -1234567.891 -> -1,234,567.891;  1E20 and 1E4000 stay as they are. Walks leftwards
+    // from the decimal separator or the exponent letter, whichever comes first, collecting
+    // the result back to front; the exponent is never grouped.
     const std::string plain = StripThousandSeparators(text);
-    const std::size_t end = std::min(plain.find(state.decimalSeparator), plain.size());
+    const std::string integerEnds{state.decimalSeparator, 'E', 'e'};
+    const std::size_t end = std::min(plain.find_first_of(integerEnds), plain.size());
 
     std::string reversed;
     reversed.reserve(end + end / 2);
@@ -554,7 +556,7 @@ std::string StripNegativeMarks(std::string_view text, bool& negative)
 
 FloatTextReading ReadFloatText(std::string_view text, Extended& value)
 {
-    // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  3.5E+ -> 3.5
+    // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  3.5E+ -> 3.5;  1E5000 too large
     value = 0;
     const std::string plain = StripThousandSeparators(without(text, '%'));
     bool negative = false;

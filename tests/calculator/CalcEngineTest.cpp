@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -222,6 +224,11 @@ TEST_F(CalcEngine, OperatorsAndPrecedence)
     runCases({
         {"multiplication before addition", "5 + 2 * 3 =", "11.0000"},
         {"powers before multiplication", "2 + 3 * 4 x^y 2 =", "50.0000"},
+        {"powers before division", "2 / 4 x^y 2 =", "0.1250"},
+        {"roots before multiplication", "2 * 8 inv x^y 3 =", "4.0000"},
+        {"percent before division", "100 / 50 % 20 =", "10.0000"},
+        {"division before subtraction", "10 - 6 / 2 =", "7.0000"},
+        {"powers before addition", "2 + 3 x^y 2 =", "11.0000"},
         {"powers associate to the left", "2 x^y 3 x^y 2 =", "64.0000"},
         {"subtraction associates to the left", "10 - 4 - 3 =", "3.0000"},
         {"division associates to the left", "100 / 10 / 5 =", "2.0000"},
@@ -359,12 +366,16 @@ TEST_F(CalcEngine, PostfixFunctions)
             {"arccos of 1", "1 inv cos", "0.0000"},
             {"arccos of -1", "1 +/- inv cos", "180.0000"},
             {"cos with nothing typed computes cos 0", "cos", "1.0000"},
+            {"cos of 90 is 0 without a sign", "90 cos", "0.0000"},
+            {"tan of 90 is not defined", "90 tan", "Error!", "Not Defined for that Value"},
+            {"tan of -270 is not defined", "270 +/- tan", "Error!", "Not Defined for that Value"},
         },
         degrees);
     runCases(
         {
             {"sine of grads", "100 sin", "1.0000"},
             {"arcsine to grads", "1 inv sin", "100.0000"},
+            {"tan of 100 grads is not defined", "100 tan", "Error!", "Not Defined for that Value"},
         },
         [](TQelCalcEngine& engine) { engine.SetAngleMode(TQelAngleMode::eamGrads); });
     runCases({
@@ -400,13 +411,89 @@ TEST_F(CalcEngine, PostfixFunctions)
     });
 }
 
-// The extended pi lies above pi, so its sine is the small negative difference; grouped
-// text keeps the sign of a negative value that rounds to zero.
+// The extended pi lies above pi, so its sine is the small negative difference; shown
+// with four decimals it is 0.0000, with no minus, whether grouped or not.
 TEST_F(CalcEngine, SineOfPiRadiansIsTheRoundingOfPi)
 {
     press(engine, "pi sin");
     EXPECT_EQ(engine.Value(), -0xe.ce675d1fc8f8cbbp-68L);  // -5.0165576126683320235E-20
-    EXPECT_EQ(engine.Display(), "-0.0000");
+    EXPECT_EQ(engine.Display(), "0.0000");
+    engine.SetShowThousandsSeparators(false);
+    press(engine, "pi sin");
+    EXPECT_EQ(engine.Display(), "0.0000");
+    EXPECT_EQ(engine.LastTapeLine(), "sin");
+    EXPECT_EQ(engine.MemoryText(), "0.0000");
+}
+
+// What the display shows never misleads: no separator inside an exponent, no minus on a
+// value shown as zero, a minus after a removed exponent letter that subtracts, and an
+// entry too large for the type that is an overflow, not 0.
+TEST_F(CalcEngine, DisplayNeverMisleads)
+{
+    runCases({
+        {"no separator in a result's exponent", "10 x^y 20 =", "1E0020"},
+        {"none in a typed exponent", "1 E 4000", "1E4000"},
+        {"a typed exponent is grouped only before the E", "12345 E 4000", "12,345E4000"},
+        {"a tiny negative result shows no minus", "1 E - 30 = +/-", "0.0000"},
+        {"a tiny negative product neither", "1 E - 30 * 3 +/- =", "0.0000"},
+        {"but a shown digit keeps its minus", "1 E - 4 = +/-", "-0.0001"},
+        {"minus after a removed E subtracts", "1 E BS - 2 =", "-1.0000"},
+        {"minus after a removed exponent sign signs again", "1 E - BS - 3", "1E-3"},
+        {"plus after a removed E adds", "1 E BS + 2 =", "3.0000"},
+        {"a dangling exponent sign is no negative mark", "1 E - =", "1.0000"},
+        {"nor a dangling plus", "1 E + =", "1.0000"},
+        {"an entry too large is an overflow", "1 E 5000 =", "Error!", "Floating point overflow"},
+        {"also as a function's argument", "1 E 5000 sqrt", "Error!", "Floating point overflow"},
+        {"also in a bracket", "( 1 E 5000 )", "0", "Floating point overflow"},
+        {"negative too", "- 1 E 5000 =", "Error!", "Floating point overflow"},
+        {"an entry too small is silently 0", "1 E - 5000 =", "0.0000"},
+        {"an entry too small keeps its digits while typed", "1 E - 5000", "1E-5000"},
+    });
+    runCases({{"ungrouped, a tiny negative shows no minus either", "1 E - 30 = +/-", "0.0000"}},
+             [](TQelCalcEngine& engine) { engine.SetShowThousandsSeparators(false); });
+}
+
+TEST_F(CalcEngine, TooLargeEntryBeforeAnOperatorShowsTheError)
+{
+    press(engine, "1 E 5000 +");
+    EXPECT_EQ(engine.Display(), "Error!");
+    EXPECT_EQ(engine.LastError(), "Floating point overflow");
+    EXPECT_EQ(engine.Value(), 0);
+}
+
+// What the keys give, to the last bit: exact where the true result is an 80-bit value.
+struct ExactResultCase {
+    const char* name;
+    TQelAngleMode mode;
+    const char* keys;
+    Extended value;
+};
+
+TEST_F(CalcEngine, ExactResults)
+{
+    using enum TQelAngleMode;
+    const ExactResultCase rows[] = {
+        {"gamma of 5", eamRadians, "5 gamma", 24},
+        {"gamma of 1", eamRadians, "1 gamma", 1},
+        {"ln gamma of 1", eamRadians, "1 lngamma", 0},
+        {"ten to the 20th", eamRadians, "10 x^y 20 =", 1E20L},
+        {"log of 1000", eamRadians, "1000 log", 3},
+        {"cube root of 27000", eamRadians, "27000 inv x^y 3 =", 30},
+        {"sine after ten thousand turns", eamDegrees, "3600030 sin", 0.5L},
+        {"cosine of 60 degrees", eamDegrees, "60 cos", 0.5L},
+        {"tangent of 225 degrees", eamDegrees, "225 tan", 1},
+        {"cosine of 300 grads", eamGrads, "300 cos", 0},
+        {"arcsine of 1 in degrees", eamDegrees, "1 inv sin", 90},
+        {"arctangent of 1 in degrees", eamDegrees, "1 inv tan", 45},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TQelCalcEngine calculator;
+        calculator.SetAngleMode(row.mode);
+        press(calculator, row.keys);
+        EXPECT_EQ(calculator.Value(), row.value);
+        EXPECT_EQ(calculator.LastError(), "");
+    }
 }
 
 TEST_F(CalcEngine, PrefixFunctions)
@@ -493,17 +580,40 @@ TEST_F(CalcEngine, ConstantReplacesTheTypedNumber)
     EXPECT_EQ(engine.Value(), 2 * pelbrook::Pi);
 }
 
-TEST_F(CalcEngine, RandomValuesLieInTheUnitIntervalAndDiffer)
+// Known bits give known values: 64 bits scaled by 2^-64, exact, and below 1 at the most.
+TEST_F(CalcEngine, RandomValueScalesItsSixtyFourBits)
 {
-    press(engine, "rnd");
-    const Extended first = engine.Value();
-    press(engine, "rnd");
-    const Extended second = engine.Value();
-    EXPECT_GE(first, 0);
-    EXPECT_LT(first, 1);
-    EXPECT_GE(second, 0);
-    EXPECT_LT(second, 1);
-    EXPECT_NE(first, second);  // two presses in the same clock tick must still differ
+    const std::vector<std::uint64_t> bits = {0, 1ULL << 63, ~0ULL, 12345};
+    std::size_t next = 0;
+    engine.SetRandomSource([&] { return bits[next++ % bits.size()]; });
+    Tape shown;
+    std::vector<Extended> values;
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        press(engine, "rnd");
+        values.push_back(engine.Value());
+        shown.push_back(engine.Display());
+    }
+    EXPECT_EQ(values, (std::vector<Extended>{0, 0.5L, 0xf.fffffffffffffffp-4L, 0x3039p-64L}));
+    EXPECT_EQ(shown, (Tape{"0.0000", "0.5000", "1.0000", "0.0000"}));
+}
+
+// The real generator: every value in [0, 1), spread evenly over the tenths of the interval.
+TEST_F(CalcEngine, RandomValuesSpreadOverTheUnitInterval)
+{
+    constexpr int Draws = 2000;
+    std::array<int, 10> perTenth{};
+    Extended sum = 0;
+    for (int i = 0; i < Draws; ++i) {
+        press(engine, "rnd");
+        const Extended value = engine.Value();
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 1);
+        sum += value;
+        ++perTenth[static_cast<std::size_t>(value * 10)];
+    }
+    EXPECT_NEAR(static_cast<double>(sum / Draws), 0.5, 0.05);
+    for (const int count : perTenth)
+        EXPECT_TRUE(count > 120 && count < 280) << count << " of " << Draws << " in one tenth";
 }
 
 TEST_F(CalcEngine, Memory)
@@ -749,7 +859,7 @@ TEST_F(CalcEngine, Tape)
         {"operators on the value's line", true, "5 + 3 =", {"5.0000", "+ 3.0000", "= 8.0000"}},
         {"power and brackets", false, "2 x^y ( 1 + 2 ) =",
          {"2.0000", "x ^ y", "(", "1.0000", "+", "2.0000", ")", "=", "8.0000"}},
-        {"an operator before a bracket is kept", true, "2 / ( 3 + 5 ) =",
+        {"operators held for one line join, none is lost", true, "2 / ( 3 + 5 ) =",
          {"2.0000", "/ ( 3.0000", "+ 5.0000", ")", "= 0.2500"}},
         {"root", false, "8 inv x^y 3", {"8.0000", "x ^ 1/y"}},
         {"change sign of a result", false, "5 = +/-", {"5.0000", "=", "5.0000", "+/-"}},

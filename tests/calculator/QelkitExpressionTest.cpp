@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelbrook {
@@ -92,6 +94,9 @@ TEST_F(ExpressionTest, EvaluatesOnTheEngine)
         {"exponent", "1e3+1", 1001},
         {"negative exponent", "1e-3", 0.001L},
         {"signed upper-case exponent", "2.5E+2", 250},
+        {"a dangling exponent sign is no negative mark", "1e-", 1},
+        {"nor in a sum", "3+1e-", 4},
+        {"a dangling exponent letter", "2e", 2},
         {"cube root", "8@3", 2},
         {"x multiplies", "2x3", 6},
         {"spaced x chain", "2 x 3 x 4", 24},
@@ -150,11 +155,88 @@ TEST_F(ExpressionTest, EveryFunctionWordPressesItsKeys)
         {"memory subtract", "5 msub - mr", 10},
         {"memory clear", "5 madd mc + mr", 5},
     };
-    constexpr Extended gammaAccuracy = 1E-15L;
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Extended actual = EvaluateExpression(c.text, TQelAngleMode::eamRadians);
-        EXPECT_LE(std::fabs(actual - c.expected), gammaAccuracy * std::fabs(c.expected)) << "actual " << actual;
+        EXPECT_LE(std::fabs(actual - c.expected), FewUlps * std::fabs(c.expected)) << "actual " << actual;
+    }
+}
+
+// The function words and the routines they stand for, in radians.
+struct FunctionWord {
+    const char* word;
+    Extended (*routine)(Extended);
+};
+
+Extended squareRootOf(Extended x)
+{
+    if (x < 0)
+        throw EMathError("Square Root of Negative");
+    return std::sqrt(x);
+}
+
+const FunctionWord FunctionWords[] = {
+    {"sqrt", squareRootOf},
+    {"log", XLog10},
+    {"exp", XExp},
+    {"ln", XLn},
+    {"lg2", XLog2},
+    {"cos", [](Extended x) { return std::cos(x); }},
+    {"sin", [](Extended x) { return std::sin(x); }},
+    {"tan", XTan},
+    {"arccos", XArcCos},
+    {"arcsin", XArcSin},
+    {"arctan", [](Extended x) { return std::atan(x); }},
+    {"cosh", XCosh},
+    {"sinh", XSinh},
+    {"tanh", XTanh},
+    {"arcosh", XArCosh},
+    {"arsinh", XArSinh},
+    {"artanh", XArTanh},
+    {"abs", [](Extended x) { return std::fabs(x); }},
+    {"floor", XFloor},
+    {"ceil", XCeil},
+    {"sgn", XSign},
+    {"gamma", XGamma},
+    {"lngamma", XLnGamma},
+};
+
+// outer(inner(x)) for every pair of function words: the modifiers one word leaves on for
+// its pending code must not change the function of the next (exp(exp(2)) once gave 2).
+TEST_F(ExpressionTest, NestedFunctionWordsApplyTheirOwnFunctions)
+{
+    const std::pair<const char*, Extended> arguments[] = {{"0.3", 0.3L}, {"0.8", 0.8L}, {"3", 3}};
+    for (const FunctionWord& outer : FunctionWords) {
+        for (const FunctionWord& inner : FunctionWords) {
+            for (const auto& [text, x] : arguments) {
+                const std::string expression = std::string(outer.word) + "(" + inner.word + "(" + text + "))";
+                SCOPED_TRACE(expression);
+                const ExpressionOutcome outcome = evaluateExpressionOutcome(expression, TQelAngleMode::eamRadians);
+                try {
+                    EXPECT_EQ(outcome.value, outer.routine(inner.routine(x)));
+                    EXPECT_EQ(outcome.engineError, "");
+                } catch (const EMathError& error) {
+                    EXPECT_EQ(outcome.engineError, error.what());
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExpressionTest, NestedFunctionsByValue)
+{
+    const std::vector<ValueCase> cases = {
+        {"exp of exp", "exp(exp(2))", 1618.177991912653501669L},
+        {"sinh of sinh", "sinh(sinh(1))", 1.465018824818227361228L},
+        {"arcsin of arcsin", "arcsin(arcsin(0.5))", 0.5510695830994463684799L},
+        {"a root after exp", "exp(1)@2", 1.648721270700128146849L},
+        {"log inside exp", "exp(log(100))", 7.389056098930650227230L},
+        {"three deep", "exp(sinh(arcsin(0.5)))", 1.729536535196455387636L},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Extended actual = EvaluateExpression(c.text, TQelAngleMode::eamRadians);
+        EXPECT_LE(std::fabs(actual - c.expected), FewUlps * std::fabs(c.expected)) << "actual " << actual;
     }
 }
 
@@ -180,6 +262,8 @@ TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
         {"signs piled onto an exponent", "1e" + std::string(MaxNumberLength, '-'),
          ExpressionRefusal::NumberTooLong, "", ""},
         {"division by zero", "1/0", ExpressionRefusal::None, "", "Division by Zero"},
+        {"a number too large for the type", "1e5000", ExpressionRefusal::None, "", "Floating point overflow"},
+        {"one inside a sum", "2+1E5000*0", ExpressionRefusal::None, "", "Floating point overflow"},
         {"square root of a negative", "sqrt(-4)", ExpressionRefusal::None, "", "Square Root of Negative"},
         {"missing operand", "2*", ExpressionRefusal::None, "", "Invalid Equation"},
         {"domain error of a math routine", "lngamma(-0.5)", ExpressionRefusal::None, "",
@@ -197,13 +281,22 @@ TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
     EXPECT_TRUE(evaluateExpressionOutcome("1+1", TQelAngleMode::eamRadians).succeeded());
 }
 
-TEST_F(ExpressionTest, RandomValueLiesInTheUnitInterval)
+// rnd presses the random key: values in [0, 1) that differ and centre on a half (a word
+// that pressed nothing would give 0 every time).
+TEST_F(ExpressionTest, RandomValuesLieInTheUnitIntervalAndSpread)
 {
-    for (int draw = 0; draw < 20; ++draw) {
-        const Extended value = EvaluateExpression("rnd", TQelAngleMode::eamRadians);
+    constexpr int Draws = 20;
+    std::vector<Extended> values;
+    for (int draw = 0; draw < Draws; ++draw)
+        values.push_back(EvaluateExpression("rnd", TQelAngleMode::eamRadians));
+    Extended sum = 0;
+    for (const Extended value : values) {
         EXPECT_GE(value, 0);
         EXPECT_LT(value, 1);
+        sum += value;
     }
+    EXPECT_NE(*std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
+    EXPECT_NEAR(static_cast<double>(sum / Draws), 0.5, 0.3);
 }
 
 // An engine with settings of its own, to show the replay hands them back.

@@ -77,6 +77,10 @@ const CommandCase kCommands[] = {
     {"expression as value", "'4+1/12' ft in", "49\n", 0},
     {"expression in degrees", "--degrees --eval 'sin(30)'", "0.5\n", 0},
     {"expression with output options", "--decimals 3 --eval '2^10'", "1024.000\n", 0},
+    {"gamma of a whole number is exact", "--eval 'gamma(5)'", "24\n", 0},
+    {"nested functions apply their own", "--eval 'exp(exp(2))'", "1618.1779919126535\n", 0},
+    {"cos 90 degrees is 0", "--degrees --eval 'cos(90)'", "0\n", 0},
+    {"tan 90 degrees is not defined", "--degrees --eval 'tan(90)'", "", 1},
     {"unknown word", "--eval 'foo(2)'", "", 1},
     {"calculator error", "--eval 1/0", "", 1},
     {"refused conversion", "-- -300 degC K", "", 1},
@@ -103,6 +107,7 @@ TEST(CommandLine, MessagesNameTheFault)
     EXPECT_EQ(RunProgram("-- -300 degC K").err, "pelbrook-convert: Temperature cannot be below -273.15 C\n");
     EXPECT_EQ(RunProgram("--eval 'foo(2)'").err, "pelbrook-convert: unknown word 'foo'\n");
     EXPECT_EQ(RunProgram("--eval 1/0").err, "pelbrook-convert: Division by Zero\n");
+    EXPECT_EQ(RunProgram("--degrees --eval 'tan(90)'").err, "pelbrook-convert: Not Defined for that Value\n");
     EXPECT_NE(RunProgram("1 Points Points").err.find("Points [Mass]"), std::string::npos);
     EXPECT_NE(RunProgram("1 gal L").err.find("Gallons (UK) [Volume], Gallons (US) [Volume]"),
               std::string::npos);

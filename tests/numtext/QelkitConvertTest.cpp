@@ -218,8 +218,11 @@ TEST_F(NumberText, InsertThousandSeparatorsRegroupsAnyText)
     const Row rows[] = {
         {"sign and fraction stay", "-1234567.891", false, "-1,234,567.891"},
         {"exponent stays", "1E20", false, "1E20"},
-        {"digits after the exponent letter are grouped on their own", "12345E5", false,
-         "12,345E5"},
+        {"digits before the exponent letter are grouped", "12345E5", false, "12,345E5"},
+        {"a long exponent is not grouped", "1E4000", false, "1E4000"},
+        {"nor a signed one", "-1234E-4000", false, "-1,234E-4000"},
+        {"nor one written in lower case", "1234e1234", true, "1,234e1234"},
+        {"nor one after decimals", "1.5E1234", false, "1.5E1234"},
         {"old separators removed first", "1,2,3,4", false, "1,234"},
         {"trimmed", "  1234 \t", false, "1,234"},
         {"fraction digits not grouped", "1234.5678", false, "1,234.5678"},

@@ -95,9 +95,12 @@ TEST_F(NumberText, ParseFloatTextAcceptsFormattedAndLooseText)
 
 TEST_F(NumberText, ParseFloatTextRefusals)
 {
+    // Why the text was refused: no number at all, or one too large for the type.
+    constexpr FloatTextReading Large = FloatTextReading::OutOfRange;
     struct Row {
         const char* name;
         std::string text;
+        FloatTextReading read = FloatTextReading::NoNumber;
     };
     const Row rows[] = {
         {"empty", ""},
@@ -116,9 +119,11 @@ TEST_F(NumberText, ParseFloatTextRefusals)
         {"minus inside", "12-3"},
         {"exponent without mantissa", "E5"},
         {"hexadecimal", "0x1F"},
-        {"beyond the extended range", "1.2e4932"},
-        {"huge exponent", "1e" + std::string(kMegabyte, '9')},
-        {"megabyte of digits overflows", std::string(kMegabyte, '7')},
+        {"beyond the extended range", "1.2e4932", Large},
+        {"negative beyond it", "-1e5000", Large},
+        {"bracketed beyond it", "(1,000e5000)", Large},
+        {"huge exponent", "1e" + std::string(kMegabyte, '9'), Large},
+        {"megabyte of digits overflows", std::string(kMegabyte, '7'), Large},
         {"megabyte of minus signs", std::string(kMegabyte, '-')},
         {"megabyte of exponent marks", std::string(kMegabyte, 'e')},
         {"null byte inside", std::string("1\0" "2", 3)},
@@ -128,6 +133,9 @@ TEST_F(NumberText, ParseFloatTextRefusals)
         SCOPED_TRACE(row.name);
         Extended value = -1;
         EXPECT_FALSE(ParseFloatText(row.text, value));
+        EXPECT_EQ(value, 0);
+        value = -1;
+        EXPECT_EQ(ReadFloatText(row.text, value), row.read);
         EXPECT_EQ(value, 0);
     }
 }
