@@ -86,13 +86,13 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
         m_convertors[static_cast<std::size_t>(tab.category)] = CreateConvertor(tab.category);
     m_exePath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
 
+    m_toolTips = new TToolTipControl(*this);
     m_client = new QWidget(this);
     setCentralWidget(m_client);
     buildToolbar();
     buildFieldPanel(m_client);
     buildLists(m_client);
     buildBottomPanel(m_client);
-    m_toolTips = new TToolTipControl(*this);
     connectHandlers();
     addShortcuts();
 
