@@ -186,10 +186,10 @@ void TMainForm::buildFieldPanel(QWidget* client)
 
     m_fromLbl = attachedLabel(m_panel2, m_fromValue, 12, false);
     m_fromLbl->setFont(QFont(QStringLiteral("Verdana"), 12));
-    m_fromLbl->SetLabelStyle(TQelLabelStyle::elsSunken);
     m_toLbl = attachedLabel(m_panel2, m_toValue, 12, false);
     m_toLbl->setFont(m_fromLbl->font());
-    m_toLbl->SetLabelStyle(TQelLabelStyle::elsSunken);
+    for (TQelkitLabel* sunken : {m_fromLbl, m_toLbl})
+        sunken->SetLabelStyle(TQelLabelStyle::elsSunken);
     m_decimalsLbl = attachedLabel(m_panel2, m_dpSpin, 8, true);
     m_decimalsLbl->SetAttachAlignH(TQelLabelAttachAlignH::elhCenter);
 
@@ -294,6 +294,14 @@ void TMainForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     QMainWindow::changeEvent(event);
+}
+
+// Without a window manager (or with one that does not activate new windows) the window may
+// take keys before it is ever activated; its own initialisation is over once it is shown.
+void TMainForm::showEvent(QShowEvent* event)
+{
+    FormActivate();
+    QMainWindow::showEvent(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
