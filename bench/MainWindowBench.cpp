@@ -3,10 +3,10 @@
 #include "app/CategoryTabStrip.h"
 #include "app/ConvDataModule.h"
 #include "app/MainForm.h"
+#include "bench/OffscreenApplication.h"
 #include "numtext/QelkitConvert.h"
 #include "ui/QelkitNumEdit.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -18,19 +18,6 @@
 namespace {
 
 using namespace pelbrook;
-
-QApplication& offscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "main_window_bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit Qt's own statics may already be gone.
-    static QApplication* const app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // A shown, active main window on a scratch settings folder.
 struct ShownMainForm {
