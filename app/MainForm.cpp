@@ -6,6 +6,7 @@
 #include "app/ConvDataModule.h"
 #include "app/PendingDialogs.h"
 #include "app/ReadableColours.h"
+#include "app/SvgIcon.h"
 #include "app/ToolTipControl.h"
 #include "app/UnitListBox.h"
 #include "app/WindowPlacementQt.h"
@@ -115,7 +116,8 @@ QToolButton* TMainForm::addToolButton(const QString& caption, const QString& ico
 {
     auto* button = new QToolButton(m_toolbar);
     button->setText(caption);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")));
+    const QString path = QStringLiteral(":/icons/") + icon + QStringLiteral(".svg");
+    button->setIcon(SvgIcon(path, QSize(16, 16), devicePixelRatio()));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setFixedSize(85, 28);

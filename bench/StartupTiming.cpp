@@ -80,8 +80,14 @@ int runChild(const std::string& side, int argc, char** argv)
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;  // the whole run's, steadier than the clock on a busy machine
     long peakKilobytes;
 };
+
+double milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
 
 Sample runOnce(const char* self, const char* side)
 {
@@ -106,7 +112,8 @@ Sample runOnce(const char* self, const char* side)
     ::wait4(child, &status, 0, &usage);
     if (got <= 0 || !WIFEXITED(status))
         std::abort();
-    return {static_cast<double>(std::atoll(text) - start) / 1e6, usage.ru_maxrss};
+    return {static_cast<double>(std::atoll(text) - start) / 1e6,
+            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 template <class T>
@@ -132,20 +139,23 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     std::vector<double> times[2];
+    std::vector<double> cpuTimes[2];
     std::vector<long> peaks[2];
     const char* sides[2] = {"bare", "pelbrook"};
     for (int run = 0; run < runs; ++run) {
         for (int side = 0; side < 2; ++side) {  // interleaved, so drift hits both alike
             const Sample sample = runOnce(argv[0], sides[side]);
             times[side].push_back(sample.milliseconds);
+            cpuTimes[side].push_back(sample.cpuMilliseconds);
             peaks[side].push_back(sample.peakKilobytes);
         }
     }
     for (int side = 0; side < 2; ++side)
-        std::printf("%-9s start to first paint %7.1f ms   peak memory %7ld KiB   (median of %d)\n", sides[side],
-                    median(times[side]), median(peaks[side]), runs);
-    std::printf("ratio     start to first paint %7.2f      peak memory %7.2f\n",
-                median(times[1]) / median(times[0]),
-                static_cast<double>(median(peaks[1])) / static_cast<double>(median(peaks[0])));
+        std::printf("%-9s start to first paint %7.1f ms   processor time %7.1f ms   peak memory %7ld KiB\n",
+                    sides[side], median(times[side]), median(cpuTimes[side]), median(peaks[side]));
+    std::printf("ratio     start to first paint %7.2f      processor time %7.2f      peak memory %7.2f"
+                "   (medians of %d)\n",
+                median(times[1]) / median(times[0]), median(cpuTimes[1]) / median(cpuTimes[0]),
+                static_cast<double>(median(peaks[1])) / static_cast<double>(median(peaks[0])), runs);
     return 0;
 }
