@@ -187,9 +187,7 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_dpSpin->setFocusPolicy(m_dpSpin->Editor().focusPolicy());
 
     m_fromLbl = attachedLabel(m_panel2, m_fromValue, 12, false);
-    m_fromLbl->setFont(QFont(QStringLiteral("Verdana"), 12));
     m_toLbl = attachedLabel(m_panel2, m_toValue, 12, false);
-    m_toLbl->setFont(m_fromLbl->font());
     for (TQelkitLabel* sunken : {m_fromLbl, m_toLbl})
         sunken->SetLabelStyle(TQelLabelStyle::elsSunken);
     m_decimalsLbl = attachedLabel(m_panel2, m_dpSpin, 8, true);
