@@ -6,6 +6,7 @@
 #include "app/ConvDataModule.h"
 #include "app/PendingDialogs.h"
 #include "app/ReadableColours.h"
+#include "app/SvgIcon.h"
 #include "app/ToolTipControl.h"
 #include "app/UnitListBox.h"
 #include "app/WindowPlacementQt.h"
@@ -86,13 +87,13 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
         m_convertors[static_cast<std::size_t>(tab.category)] = CreateConvertor(tab.category);
     m_exePath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
 
+    m_toolTips = new TToolTipControl(*this);
     m_client = new QWidget(this);
     setCentralWidget(m_client);
     buildToolbar();
     buildFieldPanel(m_client);
     buildLists(m_client);
     buildBottomPanel(m_client);
-    m_toolTips = new TToolTipControl(*this);
     connectHandlers();
     addShortcuts();
 
@@ -115,7 +116,8 @@ QToolButton* TMainForm::addToolButton(const QString& caption, const QString& ico
 {
     auto* button = new QToolButton(m_toolbar);
     button->setText(caption);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")));
+    const QString path = QStringLiteral(":/icons/") + icon + QStringLiteral(".svg");
+    button->setIcon(SvgIcon(path, QSize(16, 16), devicePixelRatio()));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
     button->setFixedSize(85, 28);
@@ -182,11 +184,9 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_dpSpin->SetUIUsage({TQelUIUsageType::eutColorSet, TQelUIUsageType::eutBlank_Null, TQelUIUsageType::eutFormat});
 
     m_fromLbl = attachedLabel(m_panel2, m_fromValue, 12, false);
-    m_fromLbl->setFont(QFont(QStringLiteral("Verdana"), 12));
-    m_fromLbl->SetLabelStyle(TQelLabelStyle::elsSunken);
     m_toLbl = attachedLabel(m_panel2, m_toValue, 12, false);
-    m_toLbl->setFont(m_fromLbl->font());
-    m_toLbl->SetLabelStyle(TQelLabelStyle::elsSunken);
+    for (TQelkitLabel* sunken : {m_fromLbl, m_toLbl})
+        sunken->SetLabelStyle(TQelLabelStyle::elsSunken);
     m_decimalsLbl = attachedLabel(m_panel2, m_dpSpin, 8, true);
     m_decimalsLbl->SetAttachAlignH(TQelLabelAttachAlignH::elhCenter);
 
@@ -291,6 +291,14 @@ void TMainForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     QMainWindow::changeEvent(event);
+}
+
+// Without a window manager (or with one that does not activate new windows) the window may
+// take keys before it is ever activated; its own initialisation is over once it is shown.
+void TMainForm::showEvent(QShowEvent* event)
+{
+    FormActivate();
+    QMainWindow::showEvent(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QToolTip>
 #include <QWidget>
 
@@ -14,24 +15,21 @@ namespace pelbrook {
 
 namespace {
 
-// The application style with the tool-tip pauses of the settings.
+// The application style with the tool-tip pauses of the settings. It is installed once,
+// before the window's controls exist, since a new application style restyles every widget.
 class ToolTipTimingStyle : public QProxyStyle {
 public:
-    ToolTipTimingStyle(int pause, int shortPause) : m_pause(pause), m_shortPause(shortPause) {}
+    ToolTipSettings m_settings;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
-            return m_pause;
+            return m_settings.pause;
         if (hint == SH_ToolTip_FallAsleepDelay)
-            return m_shortPause;
+            return m_settings.shortPause;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
-
-private:
-    int m_pause;
-    int m_shortPause;
 };
 
 }  // namespace
@@ -39,6 +37,9 @@ private:
 TToolTipControl::TToolTipControl(QWidget& window) : QObject(&window), m_window(&window)
 {
     qApp->installEventFilter(this);
+    auto* style = new ToolTipTimingStyle;
+    m_style = style;
+    qApp->setStyle(style);
 }
 
 TToolTipControl::~TToolTipControl()
@@ -49,7 +50,8 @@ TToolTipControl::~TToolTipControl()
 void TToolTipControl::Apply(const ToolTipSettings& settings)
 {
     m_settings = settings;
-    qApp->setStyle(new ToolTipTimingStyle(settings.pause, settings.shortPause));
+    if (auto* style = static_cast<ToolTipTimingStyle*>(m_style.data()))
+        style->m_settings = settings;
     QPalette palette = QToolTip::palette();
     const QColor background = toQColor(settings.colour, QApplication::palette());
     if (background.isValid()) {

@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStyle>
 
+class QStyle;
 class QWidget;
 
 namespace pelbrook {
@@ -21,7 +23,8 @@ struct ToolTipSettings {
 };
 
 // Shows every tool tip of the application with the settings' pauses, and none of the given
-// window while its switch is off; the dialogs keep theirs.
+// window while its switch is off; the dialogs keep theirs. Create it before the window's
+// controls, and only one.
 class TToolTipControl : public QObject {
 public:
     explicit TToolTipControl(QWidget& window);
@@ -35,6 +38,7 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
+    QPointer<QStyle> m_style;  // the application's, which outlives this control
     ToolTipSettings m_settings;
 };
 

@@ -3,34 +3,24 @@
 #include "app/MainForm.h"
 #include "app/ShutdownSignals.h"
 #include "app/WindowPlacementQt.h"
-#include "numtext/QelkitConvert.h"
 #include "settings/ConfigLocation.h"
 #include "ui/QelkitMessages.h"
+#include "ui/QelkitNumberText.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QSessionManager>
 
-namespace {
-
-// A separator that is not one ASCII character becomes a blank.
-char asciiSeparator(const QString& separator)
-{
-    return separator.size() == 1 && separator.at(0).unicode() < 0x80 ? static_cast<char>(separator.at(0).unicode())
-                                                                     : ' ';
-}
-
-}  // namespace
-
+// Start-up in order: the application and its title, the data module (which fixes the
+// settings file's place), the main window (which reads and applies the settings), then the
+// window shown where it was left. Every normal end closes the window, which saves once.
 int main(int argc, char** argv)
 {
     using namespace pelbrook;
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);
-    const QLocale locale = QLocale::system();
-    SetThousandSeparator(asciiSeparator(locale.groupSeparator()));
-    SetDecimalSeparator(asciiSeparator(locale.decimalPoint()));
+    UseLocaleSeparators(QLocale::system());
 
     TConvDataModule data(QApplication::applicationDirPath().toStdString(), UserConfigBase(), LoginName());
     TMainForm form(data);

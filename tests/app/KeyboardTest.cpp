@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -66,6 +68,27 @@ TEST_F(MainFormTest, KeyboardAloneReachesEveryPartAndCommand)
     EXPECT_EQ(decimals().Value(), 5u);
     QTest::keyClick(focused(), Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_form->isVisible(); })) << "Alt+X closes the window";
+}
+
+TEST_F(MainFormTest, AltAOpensTheInfoMenu)
+{
+    start();
+    // The menu runs its own loop; look at it and pick an item from inside that loop.
+    QStringList captions;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions())
+            captions << action->text();
+        QTest::keyClick(menu, Qt::Key_R);
+    });
+    poll.start(10);
+    QTest::keyClick(m_form.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_boxes.empty(); })) << "the Readme item runs by its accelerator";
+    EXPECT_EQ(captions.join('|'), "Last &Error|&Readme|&What's New||Other &Programs||&About");
 }
 
 TEST_F(MainFormTest, TypingInAListIsRefused)

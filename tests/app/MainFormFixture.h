@@ -67,7 +67,7 @@ protected:
         return *found;
     }
 
-    TQelFloatEdit& from() { return control<TQelFloatEdit>("FromValue"); }
+    TFromValueField& from() { return control<TFromValueField>("FromValue"); }
     TQelFloatEdit& to() { return control<TQelFloatEdit>("ToValue"); }
     TCategoryTabStrip& tabs() { return control<TCategoryTabStrip>("TC"); }
     TUnitListBox& fromList() { return control<TUnitListBox>("FromLB"); }

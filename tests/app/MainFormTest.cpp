@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace pelbrook {
@@ -223,6 +225,18 @@ TEST_F(MainFormTest, FailedSaveShowsTheErrorAndKeepsTheOldFile)
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, QString::fromStdString("Unable to write to " + settingsPath() + "."));
     EXPECT_EQ(readWhole(settingsPath()), "[Defaults]\nDecimal Places=3\n");
+}
+
+// A FIFO where the file should be is neither read (which would block the start) nor replaced.
+TEST_F(MainFormTest, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced)
+{
+    ASSERT_EQ(::mkfifo(settingsPath().c_str(), 0600), 0);
+    start();
+    EXPECT_EQ(tabs().TabIndex(), 0);
+    m_form->close();
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(m_boxes[0].text.startsWith("Unable to write to "));
+    EXPECT_TRUE(std::filesystem::is_fifo(settingsPath()));
 }
 
 TEST_F(MainFormTest, OptionsPlaceholderChangesNothing)

@@ -1,0 +1,161 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+// Start to first paint, and peak memory, of the main window against a bare QMainWindow
+// holding a QLineEdit. Each sample is a fresh process on the offscreen platform; the parent
+// times it from just before the start to the first paint the child reports, and reads the
+// child's peak resident size.
+//
+//   startup_timing [runs]        both sides, medians and ratios
+//   startup_timing --child pelbrook|bare   (used by the parent)
+#include "app/ConvDataModule.h"
+#include "app/MainForm.h"
+#include "app/WindowPlacementQt.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace pelbrook;
+
+long long nowNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Reports the moment the window's first paint pass is over, then ends the loop.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("%lld\n", nowNanoseconds());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+int runChild(const std::string& side, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FirstPaint firstPaint;
+    app.installEventFilter(&firstPaint);
+    if (side == "bare") {
+        QMainWindow window;
+        window.setCentralWidget(new QLineEdit(&window));
+        window.show();
+        return QApplication::exec();
+    }
+    // As the program starts, with its settings file present.
+    TConvDataModule data(QApplication::applicationDirPath().toStdString(), std::getenv("XDG_CONFIG_HOME"), "timing");
+    TMainForm form(data);
+    ShowWithPlacement(form, ReadPlacementText(data.RegCtrl()));
+    return QApplication::exec();
+}
+
+struct Sample {
+    double milliseconds;
+    double cpuMilliseconds;  // the whole run's, steadier than the clock on a busy machine
+    long peakKilobytes;
+};
+
+double milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+Sample runOnce(const char* self, const char* side)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* const argv[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(side), nullptr};
+    const long long start = nowNanoseconds();
+    pid_t child = 0;
+    if (posix_spawn(&child, self, &actions, nullptr, argv, environ) != 0)
+        std::abort();
+    ::close(out[1]);
+    char text[64] = {};
+    const ssize_t got = ::read(out[0], text, sizeof text - 1);
+    ::close(out[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (got <= 0 || !WIFEXITED(status))
+        std::abort();
+    return {static_cast<double>(std::atoll(text) - start) / 1e6,
+            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss};
+}
+
+template <class T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argv[2], 1, argv);
+
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const std::filesystem::path config = std::filesystem::temp_directory_path() / "pelbrook-startup-timing";
+    std::filesystem::create_directories(config / "Pelbrook");
+    std::ofstream(config / "Pelbrook" / "timing.cfg") << "[Common]\nMainForm=200,0,1,100,100,794,466\n\n"
+                                                         "[Defaults]\nTab Displayed=3\nDecimal Places=6\n";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    std::vector<double> times[2];
+    std::vector<double> cpuTimes[2];
+    std::vector<long> peaks[2];
+    const char* sides[2] = {"bare", "pelbrook"};
+    for (int run = 0; run < runs; ++run) {
+        for (int side = 0; side < 2; ++side) {  // interleaved, so drift hits both alike
+            const Sample sample = runOnce(argv[0], sides[side]);
+            times[side].push_back(sample.milliseconds);
+            cpuTimes[side].push_back(sample.cpuMilliseconds);
+            peaks[side].push_back(sample.peakKilobytes);
+        }
+    }
+    for (int side = 0; side < 2; ++side)
+        std::printf("%-9s start to first paint %7.1f ms   processor time %7.1f ms   peak memory %7ld KiB\n",
+                    sides[side], median(times[side]), median(cpuTimes[side]), median(peaks[side]));
+    std::printf("ratio     start to first paint %7.2f      processor time %7.2f      peak memory %7.2f"
+                "   (medians of %d)\n",
+                median(times[1]) / median(times[0]), median(cpuTimes[1]) / median(cpuTimes[0]),
+                static_cast<double>(median(peaks[1])) / static_cast<double>(median(peaks[0])), runs);
+    return 0;
+}
