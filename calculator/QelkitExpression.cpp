@@ -355,17 +355,24 @@ Extended EvaluateExpression(std::string_view text, TQelAngleMode angleMode)
     return evaluateExpressionOutcome(text, angleMode).value;
 }
 
-std::string DescribeFailure(const ExpressionOutcome& outcome)
+std::string DescribeRefusal(ExpressionRefusal refusal, std::string_view quotedWord)
 {
-    switch (outcome.refusal) {
-    case ExpressionRefusal::None: return outcome.engineError;
-    case ExpressionRefusal::UnknownWord: return "unknown word '" + outcome.unknownWord + "'";
+    switch (refusal) {
+    case ExpressionRefusal::None: break;
+    case ExpressionRefusal::UnknownWord: return "unknown word " + std::string(quotedWord);
     case ExpressionRefusal::TextTooLong:
         return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
     case ExpressionRefusal::NumberTooLong:
         return "number longer than " + std::to_string(MaxNumberLength) + " characters";
     }
-    return outcome.engineError;
+    return {};
+}
+
+std::string DescribeFailure(const ExpressionOutcome& outcome)
+{
+    if (outcome.refusal == ExpressionRefusal::None)
+        return outcome.engineError;
+    return DescribeRefusal(outcome.refusal, "'" + outcome.unknownWord + "'");
 }
 
 }  // namespace pelbrook

@@ -53,6 +53,10 @@ struct ExpressionOutcome {
 
 ExpressionOutcome evaluateExpressionOutcome(std::string_view text, TQelAngleMode angleMode);
 
+// Why a text was refused before evaluation; the unknown word comes quoted as the caller
+// shows it.
+std::string DescribeRefusal(ExpressionRefusal refusal, std::string_view quotedWord);
+
 // Why an evaluation failed, in a few words ("unknown word 'abc'", "Division by Zero").
 std::string DescribeFailure(const ExpressionOutcome& outcome);
 

@@ -59,19 +59,6 @@ bool isPlainNumber(std::string_view text)
     return text.find_first_not_of(numberCharacters) == std::string_view::npos;
 }
 
-std::string refusalMessage(ExpressionRefusal refusal, const std::string& unknownWord)
-{
-    switch (refusal) {
-    case ExpressionRefusal::None: break;
-    case ExpressionRefusal::UnknownWord: return "unknown word " + quoted(unknownWord);
-    case ExpressionRefusal::TextTooLong:
-        return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
-    case ExpressionRefusal::NumberTooLong:
-        return "number longer than " + std::to_string(MaxNumberLength) + " characters";
-    }
-    return {};
-}
-
 ValueReading refused(std::string problem)
 {
     return {0, std::move(problem)};
@@ -137,7 +124,7 @@ ValueReading readExpression(std::string_view text, TQelAngleMode angleMode)
 {
     const ExpressionTranslation translation = translateExpression(text);
     if (!translation.recognised())
-        return refused(refusalMessage(translation.refusal, translation.unknownWord));
+        return refused(DescribeRefusal(translation.refusal, quoted(translation.unknownWord)));
     const TypedNumbers numbers = typedNumbers(translation.keyCodes);
     if (numbers.overflow)
         return overflow();
