@@ -300,7 +300,9 @@ TEST(CommandLine, RunningOutOfMemoryIsReported)
         SCOPED_TRACE(kilobytes);
         const ProgramRun run = RunScript("(ulimit -v " + std::to_string(kilobytes)
                                          + "; exec \"$PROGRAM\" --list 2>\"$ERR\")");
-        if (run.status == 127 && run.err.find("error while loading shared libraries") != std::string::npos)
+        const bool loaderFailed = run.err.find("error while loading shared libraries") != std::string::npos
+                                  || run.err.find("cannot allocate TLS data structures") != std::string::npos;
+        if (run.status == 127 && loaderFailed)
             continue;
         if (run.err == "terminate called without an active exception\n")
             continue;
