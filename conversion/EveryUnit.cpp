@@ -48,6 +48,16 @@ std::vector<UnitValue> EveryUnitValue(const CategoryInfo& category, int from, Ex
     return values;
 }
 
+Extended ConvertedValue(const CategoryInfo& category, int from, int to, Extended value)
+{
+    const std::unique_ptr<TQelBaseConvertor> convertor = CreateConvertor(category.category);
+    stored([&] { convertor->SetValueIn(value); });
+    stored([&] { convertor->SetUnitInCode(from); });
+    stored([&] { convertor->SetUnitOutCode(to); });
+    convertor->Recalculate();
+    return convertor->ValueOut();
+}
+
 bool NameSortsBefore(std::string_view a, std::string_view b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),

@@ -22,6 +22,10 @@ struct UnitValue {
 // as the category's convertor converts it.
 std::vector<UnitValue> EveryUnitValue(const CategoryInfo& category, int from, Extended value);
 
+// The value converted from one unit of the category to another as its convertor converts
+// it. Raises EMathError for a refused conversion.
+Extended ConvertedValue(const CategoryInfo& category, int from, int to, Extended value);
+
 // True when name a sorts before name b with ASCII case ignored.
 bool NameSortsBefore(std::string_view a, std::string_view b);
 

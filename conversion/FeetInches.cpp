@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/FeetInches.h"
 
+#include "conversion/QelkitUnits.h"
 #include "numtext/QelkitConvert.h"
 
 #include <algorithm>
@@ -291,6 +292,19 @@ std::optional<Extended> ReadFeetInches(std::string_view text)
     if (!marked || !reader.atEnd())
         return std::nullopt;
     return negative ? -inches : inches;
+}
+
+std::optional<Extended> ReadFeetInchesIn(const CategoryInfo& category, int code, std::string_view text)
+{
+    if (category.category != TQelUnitCategory::eucDistance)
+        return std::nullopt;
+    const bool feet = code == static_cast<int>(TQelDistType::edtFeet);
+    if (!feet && code != static_cast<int>(TQelDistType::edtInches))
+        return std::nullopt;
+    const std::optional<Extended> inches = ReadFeetInches(text);
+    if (!inches || !feet)
+        return inches;
+    return *inches / 12;
 }
 
 }  // namespace pelbrook

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "conversion/QelkitConversion.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,5 +37,9 @@ std::string FeetInchesText(const FeetInches& length);
 // 11 ⁵⁄₁₆″, -2'. At least one part carries its mark (', ′, ft, foot, feet; ", ″, '', in,
 // inch, inches); inches after a foot mark may go without. Nothing for any other text.
 std::optional<Extended> ReadFeetInches(std::string_view text);
+
+// Feet-and-inches text as a value of the unit when it is Feet or Inches (5' 6.5" is 5.5416…
+// feet or 66.5 inches); nothing for any other unit or text.
+std::optional<Extended> ReadFeetInchesIn(const CategoryInfo& category, int code, std::string_view text);
 
 }  // namespace pelbrook
