@@ -178,6 +178,14 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_fromValue->SetShowThousandSeparators(true);
     m_fromValue->SetUICtrl(&m_data.UICtrl());
     m_fromValue->SetAsFloat(1);
+    // Feet and inches (5' 6.5") are read for a From unit of Feet or Inches, before expressions.
+    m_fromValue->OnConvert = [this, evaluate = m_fromValue->OnConvert](QObject* sender, const QString& text,
+                                                                       Extended& value) {
+        if (const std::optional<Extended> length = FromLength(text))
+            value = *length;
+        else
+            evaluate(sender, text, value);
+    };
 
     m_toValue = new TQelFloatEdit(m_panel2);
     m_toValue->setObjectName(QStringLiteral("ToValue"));
@@ -458,15 +466,15 @@ TQelBaseConvertor& TMainForm::ConvertorOf(int tab) const
 
 // Each property write of a convertor recomputes, so a new value can be refused with the
 // old units although the new units take it; only the final state's refusal counts.
-std::optional<Extended> TMainForm::FromLength() const
+std::optional<Extended> TMainForm::FromLength(const QString& text) const
 {
     const CategoryInfo& category = *ConvertorOf(m_tc->TabIndex()).Category();
-    return ReadFeetInchesIn(category, m_fromLB->SelectedCode(), m_fromValue->Text().toStdString());
+    return ReadFeetInchesIn(category, m_fromLB->SelectedCode(), text.toStdString());
 }
 
 void TMainForm::Convert()
 {
-    const std::optional<Extended> length = FromLength();
+    const std::optional<Extended> length = FromLength(m_fromValue->Text());
     const Extended x = length ? *length : m_fromValue->AsFloat();
     if (const std::optional<QString> problem = length ? std::nullopt : FromTextProblem(m_fromValue->Text())) {
         m_toValue->Clear();

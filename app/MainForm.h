@@ -84,8 +84,8 @@ private:
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);
-    // The From value: feet-and-inches text when the From unit is Feet or Inches, else the field's.
-    std::optional<Extended> FromLength() const;
+    // Feet-and-inches text as a value of the From unit when it is Feet or Inches.
+    std::optional<Extended> FromLength(const QString& text) const;
 
     TConvDataModule& m_data;
     std::array<std::unique_ptr<TQelBaseConvertor>, kCategoryCount> m_convertors;
