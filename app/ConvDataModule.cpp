@@ -73,7 +73,8 @@ void TConvDataModule::SaveSettingsOnce(const std::string& placement)
     if (m_saved)
         return;
     m_saved = true;
-    runGuarded([&] { SaveSettings(m_file, m_homes, placement); });
+    // The program may be ending: no event loop is left to show a later box.
+    runGuarded([&] { SaveSettings(m_file, m_homes, placement); }, showErrorBoxNow);
 }
 
 TConvDataModule& ConvDataModule()

@@ -206,9 +206,6 @@ void TMainForm::buildFieldPanel(QWidget* client)
     // The spin field turns arrows-as-tab off through the library-wide switch while its editor
     // has the focus; a controller governing navigation would override that, so it does not.
     m_dpSpin->SetUIUsage({TQelUIUsageType::eutColorSet, TQelUIUsageType::eutBlank_Null, TQelUIUsageType::eutFormat});
-    // The Decimals label's accelerator focuses only a control that takes the focus itself;
-    // the spin field hands it on to its editor.
-    m_dpSpin->setFocusPolicy(m_dpSpin->Editor().focusPolicy());
 
     m_fromLbl = attachedLabel(m_panel2, m_fromValue, 12, false);
     m_fromLbl->setFont(QFont(QStringLiteral("Verdana"), 12));

@@ -50,8 +50,8 @@ template <class... Args>
 void writeFormatted(std::FILE* file, const char* format, Args... args)
 {
     std::array<char, 256> line{};
-    const int length = std::snprintf(line.data(), line.size(), format, args...);
-    write(file, std::string_view(line.data(), std::clamp<std::size_t>(length, 0, line.size() - 1)));
+    const int length = std::max(std::snprintf(line.data(), line.size(), format, args...), 0);
+    write(file, std::string_view(line.data(), std::min<std::size_t>(length, line.size() - 1)));
 }
 
 // Runs one step of the run and turns what it raises into a status and a message.
@@ -150,7 +150,8 @@ private:
     {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        const LineResult result = m_overlong ? overlongLine() : convertFields(line);
+        const bool overlong = m_overlong || line.size() > kMaxLineLength;
+        const LineResult result = overlong ? overlongLine() : convertFields(line);
         if (result.status != ExitStatus::Converted)
             m_results.append("error: ");
         m_results.append(result.text) += '\n';

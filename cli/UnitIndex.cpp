@@ -151,12 +151,4 @@ UnitMatch UnitIndex::match(std::string_view text, const CategoryInfo* only) cons
     return {units.front(), {}};
 }
 
-UnitRef UnitIndex::resolve(std::string_view text, const CategoryInfo* only) const
-{
-    UnitMatch found = match(text, only);
-    if (!found.unit)
-        throw UsageError(found.problem);
-    return *found.unit;
-}
-
 }  // namespace pelbrook

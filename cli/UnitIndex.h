@@ -49,9 +49,6 @@ public:
     // the text names no unit or several. A batch meets bad units often, so this raises nothing.
     UnitMatch match(std::string_view text, const CategoryInfo* only = nullptr) const;
 
-    // The same unit; raises UsageError with the problem when there is none.
-    UnitRef resolve(std::string_view text, const CategoryInfo* only = nullptr) const;
-
 private:
     using Map = std::unordered_map<std::string, std::vector<UnitRef>>;
     void addName(const std::string& name, const UnitRef& unit);

@@ -5,19 +5,24 @@
 #include "ui/QelkitMessages.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScopedValueRollback>
-#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace pelbrook {
 
 namespace {
-
-// A Qt line edit holds at most this many characters; it stands for "no limit".
-constexpr int UnlimitedLength = 32767;
 
 constexpr char16_t CtrlA = 1;
 constexpr char16_t CtrlN = 14;
@@ -234,11 +239,12 @@ bool TQelCustomStartEdit::specialColorApplies() const
 
 TQelFieldState TQelCustomStartEdit::fieldState() const
 {
-    return {isEnabled(), m_readOnly, m_focused, m_hot, m_valueSign, specialColorApplies()};
+    return {isEnabled(), m_readOnly, m_focused, m_hot, m_valueSign, m_specialColor};
 }
 
 void TQelCustomStartEdit::RecomputeColors()
 {
+    m_specialColor = specialColorApplies();
     applyFieldLook(*this, EffectiveColorSet(), fieldState());
     update();
 }
@@ -253,7 +259,7 @@ void TQelCustomStartEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
-        RecomputeColors();
+        runGuarded([this] { RecomputeColors(); });
     else if (event->type() == QEvent::FontChange)
         adjustHeight();
 }
@@ -424,11 +430,11 @@ void TQelCustomEdit::handleKeyPress(QKeyEvent* event)
     QChar ch = typed;
     if (!typed.isNull()) {
         keyPress(ch);
-        if (ch.isNull())
+        if (ch.isNull() || (ch >= QLatin1Char(' ') && roomLeft() < 1))
             return;
     }
     if (event->matches(QKeySequence::Paste))
-        pasteText();
+        pasteText(QGuiApplication::clipboard()->text());
     else if (event->matches(QKeySequence::Cut))
         cutText();
     else if (ch != typed)
@@ -465,14 +471,30 @@ void TQelCustomEdit::keyPress(QChar& ch)
         ProcessKeyChar(ch);
 }
 
+void TQelCustomEdit::typeCharacter(QChar ch)
+{
+    keyPress(ch);
+    if (ch >= QLatin1Char(' ') && roomLeft() > 0)
+        insert(ch);
+}
+
+qsizetype TQelCustomEdit::roomLeft() const
+{
+    const int limit = lengthLimit();
+    if (limit <= 0)
+        return std::numeric_limits<qsizetype>::max();
+    return std::max<qsizetype>(0, limit - (text().size() - selectedText().size()));
+}
+
 void TQelCustomEdit::ProcessKeyChar(QChar& ch)
 {
+    // Enter and Esc that the field does not use go on to its window, so a dialog's default
+    // and cancel buttons answer them.
     const char16_t code = ch.unicode();
-    if (code == CarriageReturn) {
+    if (code == CarriageReturn && EnterAsTab()) {
         ch = QChar();
-        if (EnterAsTab())
-            moveFocus(true);
-    } else if (code == Escape && ESCAsUndo()) {
+        moveFocus(true);
+    } else if (code == Escape && ESCAsUndo() && isUndoAvailable()) {
         ch = QChar();
         undo();
     } else if (code == CtrlN && AllowKbdNull() && !ReadOnly()) {
@@ -517,16 +539,68 @@ bool TQelCustomEdit::isAdvanceKey(int key, Qt::KeyboardModifiers shift) const
 
 bool TQelCustomEdit::keyUp(int key, Qt::KeyboardModifiers shift)
 {
-    const int limit = maxLength();
-    if (isAdvanceKey(key, shift) && limit > 0 && limit < UnlimitedLength && text().size() >= limit) {
+    const int limit = lengthLimit();
+    if (isAdvanceKey(key, shift) && limit > 0 && text().size() >= limit) {
         moveFocus(true);
         return true;
     }
     return false;
 }
 
+// Committed text is typed character by character, through the same filter as keys; the
+// composition itself stays the edit's business.
+void TQelCustomEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent composition(event->preeditString(), event->attributes());
+    composition.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&composition);
+    runGuarded([&] {
+        for (const QChar ch : committed)
+            typeCharacter(ch);
+    });
+}
+
+// A paste where the text lands; a null field starts afresh instead.
+void TQelCustomEdit::pasteAt(const QPoint& position, const QString& pasted)
+{
+    if (ReadOnly())
+        return;
+    if (!m_null) {
+        deselect();
+        setCursorPosition(cursorPositionAt(position));
+    }
+    pasteText(pasted);
+}
+
+// Text dropped from elsewhere is a paste; moving text within the field is the edit's own.
+void TQelCustomEdit::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const QString dropped = event->mimeData()->text();
+    if (ReadOnly() || dropped.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    runGuarded([&] { pasteAt(event->position().toPoint(), dropped); });
+    event->acceptProposedAction();
+}
+
 void TQelCustomEdit::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The middle button pastes the selection where the platform has one; it is a paste too.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        runGuarded([&] { pasteAt(event->position().toPoint(), clipboard->text(QClipboard::Selection)); });
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || m_clicked || !m_focused)
         return;
@@ -535,12 +609,12 @@ void TQelCustomEdit::mouseReleaseEvent(QMouseEvent* event)
         selectAll();
 }
 
-void TQelCustomEdit::pasteText()
+void TQelCustomEdit::pasteText(const QString& pasted)
 {
     if (ReadOnly())
         return;
     leaveNullForInput();
-    paste();
+    insert(pasted.left(roomLeft()));
     setModified(true);
 }
 
@@ -563,7 +637,7 @@ void TQelCustomEdit::contextMenuEvent(QContextMenuEvent* event)
         action->disconnect();
         const bool isPaste = name == QLatin1String("edit-paste");
         connect(action, &QAction::triggered, this, [this, isPaste] {
-            runGuarded([&] { isPaste ? pasteText() : cutText(); });
+            runGuarded([&] { isPaste ? pasteText(QGuiApplication::clipboard()->text()) : cutText(); });
         });
     }
     menu->exec(event->globalPos());
@@ -575,17 +649,13 @@ void TQelCustomEdit::contextMenuEvent(QContextMenuEvent* event)
 
 TQelBaseEdit::TQelBaseEdit(QWidget* parent) : TQelCustomEdit(parent)
 {
-    QLineEdit::setMaxLength(UnlimitedLength);
     resize(81, height());
 }
 
+// The limit holds for typing only, as the edit's own limit would cut text the program sets.
 void TQelBaseEdit::SetMaxLength(int length)
 {
-    if (length == m_maxLength)
-        return;
-    m_maxLength = length;
-    setMaxLength(length > 0 ? length : UnlimitedLength);
-    RefreshText();
+    setAndRefresh(m_maxLength, length);
 }
 
 void TQelBaseEdit::SignChanged()
@@ -607,10 +677,11 @@ void TQelBaseEdit::ValidateBounds()
 
 void TQelBaseEdit::reportBoundsError(const QString& message)
 {
-    QTimer::singleShot(0, this, [this, message] {
-        showMessageBox(TQelMessageKind::mkError, message);
+    showMessageBoxLater(TQelMessageKind::mkError, message);
+    if (m_exiting)
+        m_focusBack = true;
+    else
         setFocus(Qt::OtherFocusReason);
-    });
 }
 
 void TQelBaseEdit::enterField()
@@ -619,29 +690,30 @@ void TQelBaseEdit::enterField()
     m_left = false;
 }
 
+// The focus goes back to a field that may not be left before any other field is entered:
+// Qt enters the next field only while the focus still points at it, so that field sees
+// neither its enter nor its exit.
 void TQelBaseEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (isWindowFocusChange(event))
+    // A window change is no exit, and a field the focus only passed through was never entered.
+    if (isWindowFocusChange(event) || !m_focused)
         return;
-    // The field has lost the focus whatever happens; an error reading its value is shown
-    // once the focus change is over, and the focus then goes back to it.
-    QString failure;
-    try {
-        exitField();
-    } catch (const std::exception& error) {
-        failure = QString::fromStdString(error.what());
+    {
+        const QScopedValueRollback exiting(m_exiting, true);
+        // A value that cannot be read keeps the field from being left: the rest of the exit
+        // does not run.
+        if (runGuarded([this] { readValueOnExit(); }))
+            runGuarded([this] { finishExit(); });
+        else
+            m_focusBack = true;
     }
-    finishExit();
-    if (!failure.isNull()) {
-        QTimer::singleShot(0, this, [this, failure] {
-            showMessageBox(TQelMessageKind::mkError, errorBoxText(failure));
-            setFocus(Qt::OtherFocusReason);
-        });
-    }
+    if (std::exchange(m_focusBack, false))
+        setFocus(Qt::OtherFocusReason);
 }
 
-void TQelBaseEdit::exitField()
+// Exit steps 1 to 5: the exit-start handler, the null rule, reading the value, redisplay, bounds.
+void TQelBaseEdit::readValueOnExit()
 {
     bool furtherChecking = true;
     if (OnExitStart) {

@@ -126,6 +126,8 @@ protected:
     bool m_focused = false;
 
     void changeEvent(QEvent* event) override;
+    // Paints with the colours last computed: a program's special-colour handler runs when
+    // the state changes, never inside a paint.
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -144,6 +146,7 @@ private:
     TQelUIUsageTypes m_uiUsage = AllUIUsageTypes;
     int m_valueSign = 0;
     bool m_hot = false;
+    bool m_specialColor = false;
     QString m_nullStr = QString::fromLatin1(DefaultNullStr);
     bool m_blankWhenNull = false;
     bool m_blankWhenZero = false;
@@ -191,10 +194,17 @@ public:
 
 protected:
     virtual bool AcceptsChar(QChar ch) const { return ch >= QLatin1Char(' '); }
+    // The typing limit; 0 means none. Text the program sets is never cut.
+    virtual int lengthLimit() const { return 0; }
+    // How many characters typing may still add, counting the selection it replaces.
+    qsizetype roomLeft() const;
     // The key-down steps; key becomes 0 when the key is swallowed.
     virtual void keyDown(int& key, Qt::KeyboardModifiers shift);
     // The key-press steps for one character; ch becomes null when it is swallowed.
     virtual void keyPress(QChar& ch);
+    // A character typed or committed by an input method: the key-press steps, then into the
+    // text unless it was swallowed or the length limit is reached.
+    void typeCharacter(QChar ch);
     virtual void ProcessKeyChar(QChar& ch);
     // The key-up steps; gives true when the key was swallowed.
     virtual bool keyUp(int key, Qt::KeyboardModifiers shift);
@@ -205,10 +215,14 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    void pasteText();
+    // Text put in by paste, drop or middle click: not filtered, refused by a read-only field,
+    // starting a null field afresh and cut to the room the length limit leaves.
+    void pasteText(const QString& pasted);
     void cutText();
 
     bool m_keypadDecimal = false;
@@ -219,6 +233,7 @@ protected:
 private:
     void handleKeyPress(QKeyEvent* event);
     void textWasChanged();
+    void pasteAt(const QPoint& position, const QString& pasted);
 
     TQelAlignment m_alignment = TQelAlignment::taLeftJustify;
     bool m_allowKbdNull = true;
@@ -249,8 +264,10 @@ public:
 protected:
     void SignChanged() override;
     void enterField() override;
+    int lengthLimit() const override { return m_maxLength; }
     void focusOutEvent(QFocusEvent* event) override;
-    // Shows a bound violation once the focus change is over, then takes the focus back.
+    // Shows a bound violation once the event is over and gives the focus back to the field;
+    // while the field is being left, the focus comes back when the exit is complete.
     void reportBoundsError(const QString& message);
 
     TQelBoundsValidationtype m_lastError = TQelBoundsValidationtype::evtNone;
@@ -258,9 +275,11 @@ protected:
     bool m_left = true;
 
 private:
-    void exitField();
+    void readValueOnExit();
     void finishExit();
 
+    bool m_exiting = false;
+    bool m_focusBack = false;
     int m_maxLength = 0;
     bool m_boundsEnabled = false;
     bool m_freeTextInput = false;

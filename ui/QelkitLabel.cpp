@@ -2,12 +2,15 @@
 #include "ui/QelkitLabel.h"
 
 #include "ui/QelkitColor.h"
+#include "ui/QelkitMessages.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
 
+#include <cmath>
 #include <span>
 
 namespace pelbrook {
@@ -61,7 +64,29 @@ int alignedStart(int start, int extent, int labelExtent, int margin, Along align
     return start + margin;
 }
 
+// The widget that takes the focus for a control: the end of its chain of focus proxies.
+QWidget* focusTaker(QWidget* control)
+{
+    while (control->focusProxy())
+        control = control->focusProxy();
+    return control;
+}
+
+// Whole pixels by which the ink passes a layout edge; none where it stays inside.
+int overhang(qreal beyond) { return beyond > 0 ? int(std::ceil(beyond)) : 0; }
+
 }  // namespace
+
+QString PlainCaption(const QString& caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
 
 QPoint attachedLabelPosition(const QRect& control, const QSize& label, const TQelLabelAttachment& attachment)
 {
@@ -100,11 +125,21 @@ void TQelCustomLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     fitToCaption();
+    nameFocusTaker();
+}
+
+// Assistive tools name a field by the label whose buddy it is among its siblings; the part
+// of a composite field that takes the focus has none, so the label names it.
+void TQelCustomLabel::nameFocusTaker()
+{
+    if (m_attached && buddy() != m_attached)
+        buddy()->setAccessibleName(PlainCaption(text()));
 }
 
 void TQelCustomLabel::SetLabelStyle(TQelLabelStyle style)
 {
     m_labelStyle = style;
+    fitToCaption();
     update();
 }
 
@@ -118,7 +153,8 @@ void TQelCustomLabel::SetAttachToControl(QWidget* control)
     if (!control)
         return;
     control->installEventFilter(this);
-    setBuddy(control);
+    setBuddy(focusTaker(control));
+    nameFocusTaker();
     Reposition();
 }
 
@@ -170,14 +206,37 @@ void TQelCustomLabel::Reposition()
     move(attachedLabelPosition(m_attached->geometry(), size(), m_attachment));
 }
 
+// An empty caption, or a lone accelerator mark, still measures one blank.
+QString TQelCustomLabel::measuredCaption() const
+{
+    return text().isEmpty() || text() == QLatin1String("&") ? QStringLiteral(" ") : text();
+}
+
+// How far the caption's ink reaches past its layout box (advance by line height): kerned,
+// italic or accented glyphs may, and the raised and sunken echoes reach one pixel further.
+QMargins TQelCustomLabel::inkOverhang() const
+{
+    if (wordWrap())
+        return {};
+    const QFontMetricsF metrics(font());
+    const QString shown = PlainCaption(measuredCaption());
+    const QRectF layout(0, -metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height());
+    const QRectF ink = metrics.tightBoundingRect(shown);
+    const int echo = echoesOf(m_labelStyle).empty() ? 0 : 1;
+    return QMargins(overhang(layout.left() - ink.left()), overhang(layout.top() - ink.top()),
+                    overhang(ink.right() - layout.right()), overhang(ink.bottom() - layout.bottom())) +
+           echo;
+}
+
 QSize TQelCustomLabel::sizeHint() const
 {
     if (wordWrap())
         return QLabel::sizeHint();
-    // An empty caption, or a lone accelerator mark, still measures one blank.
-    const QString measured = text().isEmpty() || text() == QLatin1String("&") ? QStringLiteral(" ") : text();
+    const QSizeF layout = QFontMetricsF(font()).size(Qt::TextShowMnemonic, measuredCaption());
+    const QMargins ink = inkOverhang();
     const QSize frame = rect().size() - contentsRect().size();
-    return fontMetrics().size(Qt::TextShowMnemonic, measured) + frame + QSize(2 * margin(), 2 * margin());
+    return QSize(int(std::ceil(layout.width())), int(std::ceil(layout.height()))) +
+           QSize(ink.left() + ink.right(), ink.top() + ink.bottom()) + frame + QSize(2 * margin(), 2 * margin());
 }
 
 QSize TQelCustomLabel::minimumSizeHint() const { return wordWrap() ? QLabel::minimumSizeHint() : sizeHint(); }
@@ -199,7 +258,8 @@ void TQelCustomLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QRect area =
+        contentsRect().adjusted(margin(), margin(), -margin(), -margin()).marginsRemoved(inkOverhang());
     const int flags = textFlags();
     for (const TextEcho& echo : echoesOf(m_labelStyle)) {
         painter.setPen(toQColor(echo.colour, palette()));
@@ -219,6 +279,11 @@ void TQelCustomLabel::setUnderlined(bool underlined)
 void TQelCustomLabel::enterEvent(QEnterEvent* event)
 {
     QLabel::enterEvent(event);
+    runGuarded([this] { mouseEntered(); });
+}
+
+void TQelCustomLabel::mouseEntered()
+{
     if (m_hotTrack && !m_hotSave) {
         m_hotSave = HotSave{fontColor(), font().underline()};
         const TQelColor hot = m_hotColor == clDefault ? clHighlight : m_hotColor;
@@ -233,6 +298,11 @@ void TQelCustomLabel::enterEvent(QEnterEvent* event)
 void TQelCustomLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
+    runGuarded([this] { mouseLeft(); });
+}
+
+void TQelCustomLabel::mouseLeft()
+{
     if (m_hotSave) {
         setFontColor(m_hotSave->colour);
         setUnderlined(m_hotSave->underlined);

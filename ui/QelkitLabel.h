@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -32,8 +33,13 @@ struct TQelLabelAttachment {
 // Where a label of the given size sits next to a control occupying `control`.
 QPoint attachedLabelPosition(const QRect& control, const QSize& label, const TQelLabelAttachment& attachment);
 
+// A caption as it reads, without its accelerator marks: "&Decimals" -> Decimals, "A&&B" -> A&B.
+QString PlainCaption(const QString& caption);
+
 // A text label that can keep itself next to a control, with raised or sunken text and hot tracking.
-// Ampersands in the caption mark the accelerator, which focuses the attached control.
+// Ampersands in the caption mark the accelerator, which focuses the attached control (the part
+// of it that takes the focus, for a composite field). The label is sized so that the whole
+// ink of its caption shows, also where glyphs reach past their advance.
 class TQelCustomLabel : public QLabel {
     Q_OBJECT
 
@@ -104,7 +110,12 @@ protected:
 
 private:
     void fitToCaption();
+    QString measuredCaption() const;
+    QMargins inkOverhang() const;
     void setUnderlined(bool underlined);
+    void nameFocusTaker();
+    void mouseEntered();
+    void mouseLeft();
     int textFlags() const;
 
     TQelLabelStyle m_labelStyle = TQelLabelStyle::elsNormal;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace pelbrook {
 
@@ -41,6 +42,11 @@ void showMessageBox(TQelMessageKind kind, const QString& text)
     presenter()(kind, ApplicationTitle, text);
 }
 
+void showMessageBoxLater(TQelMessageKind kind, const QString& text)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [kind, text] { showMessageBox(kind, text); });
+}
+
 MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter replacement)
 {
     if (!replacement)
@@ -56,6 +62,11 @@ QString errorBoxText(const QString& message)
 }
 
 void showErrorBox(const std::exception& error)
+{
+    showMessageBoxLater(TQelMessageKind::mkError, errorBoxText(QString::fromStdString(error.what())));
+}
+
+void showErrorBoxNow(const std::exception& error)
 {
     showMessageBox(TQelMessageKind::mkError, errorBoxText(QString::fromStdString(error.what())));
 }

@@ -22,6 +22,10 @@ using MessageBoxPresenter = std::function<void(TQelMessageKind kind, const QStri
 // Shows a modal box with an OK button under the application title.
 void showMessageBox(TQelMessageKind kind, const QString& text);
 
+// Shows the box once the event being handled is over, so that no modal loop runs inside a
+// focus change, a key press or a paint.
+void showMessageBoxLater(TQelMessageKind kind, const QString& text);
+
 // Replaces the presenter and gives back the previous one; an empty presenter restores QMessageBox.
 MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter presenter);
 
@@ -29,21 +33,28 @@ MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter presenter);
 // message whose last character sorts after ".".
 QString errorBoxText(const QString& message);
 
-// The error box the application shows for an error that left an event handler.
+// The error box the application shows for an error that left an event handler; it shows
+// once the event being handled is over.
 void showErrorBox(const std::exception& error);
 
-// Runs an event handler's work so that no exception reaches Qt's event loop:
-// a failure is shown in the error box and the program goes on. Gives true on success.
+// The same box at once, for work that runs outside any event, such as saving at shutdown
+// when no event loop is left to show a later box.
+void showErrorBoxNow(const std::exception& error);
+
+// Runs an event handler's work so that no exception reaches Qt's event loop: a failure is
+// shown in the error box and the program goes on. Gives true on success. Every event of
+// the library that runs a program's handler (enter, exit, change, key, mouse, convert,
+// null, sign change) runs it through here.
 template <typename Work>
-bool runGuarded(Work&& work)
+bool runGuarded(Work&& work, void (*show)(const std::exception&) = showErrorBox)
 {
     try {
         std::forward<Work>(work)();
         return true;
     } catch (const std::exception& error) {
-        showErrorBox(error);
+        show(error);
     } catch (...) {
-        showErrorBox(std::runtime_error("Unknown error"));
+        show(std::runtime_error("Unknown error"));
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "base/CheckedArithmetic.h"
 #include "numtext/QelkitConvert.h"
 #include "ui/QelkitMessages.h"
+#include "ui/QelkitNumberText.h"
 
 #include <QScopedValueRollback>
 
@@ -14,9 +15,7 @@ namespace pelbrook {
 
 namespace {
 
-std::string toBytes(const QString& text) { return text.toStdString(); }
 bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
-QString fromBytes(const std::string& text) { return QString::fromStdString(text); }
 
 // Trimming removes the blanks and control characters at both ends.
 QString trimmedText(const QString& text)
@@ -133,7 +132,8 @@ void TQelBaseNumericEdit::keyPress(QChar& ch)
         m_keypadDecimal = false;
         ch = QLatin1Char(DecimalSeparator());
     }
-    if (AcceptsChar(ch) && !FreeTextInput()) {
+    // A read-only field changes by no key: the sign and separator steps are for edits.
+    if (!ReadOnly() && AcceptsChar(ch) && !FreeTextInput()) {
         if ((ch == QLatin1Char('+') || ch == QLatin1Char('-')) && m_useSignToggling)
             typeSign(ch);
         else if (ch == QLatin1Char(DecimalSeparator())) {
@@ -200,7 +200,7 @@ void TQelBaseNumericEdit::RegroupTypedText()
     ungrouped.remove(QLatin1Char(ThousandSeparator()));
     if (ungrouped.isEmpty())
         return;
-    SetAsString(fromBytes(InsertThousandSeparators(toBytes(ungrouped), m_lakhFormatting)));
+    SetAsString(NumberText(InsertThousandSeparators(NumberBytes(ungrouped), m_lakhFormatting)));
     setCursorPosition(caret + int(text().size() - lengthBefore));
 }
 
@@ -280,8 +280,7 @@ QString TQelPosFloatEdit::formatValue(Extended value, bool fullEdit) const
 
     const bool plus = !negative && value > 0 && ShowPosSign();
     const bool brackets = negative && NegAsBrackets();
-    // Brackets take two places, so the padded text still fits MaxLength whole.
-    QString shown = zeroPadded(fromBytes(digits), brackets ? 2 : (negative || plus ? 1 : 0));
+    QString shown = zeroPadded(NumberText(digits), negative || plus ? 1 : 0);
     if (brackets)
         shown = QLatin1Char('(') + shown + QLatin1Char(')');
     else if (negative)
@@ -326,7 +325,7 @@ void TQelPosFloatEdit::takeComparisonPrefix(QString& text)
 Extended TQelPosFloatEdit::convertedText(const QString& text)
 {
     if (!OnConvert)
-        return TextToFloatOrZero(toBytes(text));
+        return TextToFloatOrZero(NumberBytes(text));
     Extended value = 0;
     OnConvert(this, text, value);
     return value;
@@ -348,7 +347,7 @@ void TQelPosFloatEdit::ReadValueFromText()
             if (!showsStoredValue(FormatValue(value)))
                 m_floatValue = checkedMul(value, m_scale);
         } else if (!showsStoredValue(shown)) {
-            m_floatValue = checkedMul(TextToFloatOrZero(toBytes(number)), m_scale);
+            m_floatValue = checkedMul(TextToFloatOrZero(NumberBytes(number)), m_scale);
         }
     } else {
         m_floatValue = checkedMul(convertedText(number), m_scale);
@@ -362,8 +361,8 @@ void TQelPosFloatEdit::ValidateBounds()
         return;
     const SeparatorScope separators(thousandsInEffect(), decimalInEffect());
     checkBounds(m_floatValue < m_boundLower, !(m_floatValue <= m_boundUpper),
-                fromBytes(FloatToFixedText(m_boundLower, DecimalPlaces())),
-                fromBytes(FloatToFixedText(m_boundUpper, DecimalPlaces())));
+                NumberText(FloatToFixedText(m_boundLower, DecimalPlaces())),
+                NumberText(FloatToFixedText(m_boundUpper, DecimalPlaces())));
 }
 
 bool TQelPosFloatEdit::AcceptsChar(QChar ch) const
@@ -446,7 +445,7 @@ void TQelPosEdit::RefreshText()
     }
     const TextSwitchScope switches(BlankWhenZero(), ShowPosSign());
     const SeparatorScope separators(thousandsInEffect(), DecimalSeparator());
-    QString shown = fromBytes(ShowThousandSeparators() ? Int64ToGroupedText(m_intValue, LakhFormatting())
+    QString shown = NumberText(ShowThousandSeparators() ? Int64ToGroupedText(m_intValue, LakhFormatting())
                                                        : Int64ToText(m_intValue));
     if (!shown.isEmpty()) {
         const bool hasSign = shown.front() == QLatin1Char('-') || shown.front() == QLatin1Char('+');
@@ -461,7 +460,7 @@ void TQelPosEdit::ReadValueFromText()
         m_intValue = 0;
     } else {
         const SeparatorScope separators(thousandsInEffect(), DecimalSeparator());
-        m_intValue = TextToInt64OrZero(toBytes(text()));
+        m_intValue = TextToInt64OrZero(NumberBytes(text()));
     }
     SetValueSign(m_intValue < 0 ? -1 : (m_intValue > 0 ? 1 : 0));
 }
@@ -469,8 +468,8 @@ void TQelPosEdit::ReadValueFromText()
 void TQelPosEdit::ValidateBounds()
 {
     if (BoundsEnabled())
-        checkBounds(m_intValue < m_boundLower, m_intValue > m_boundUpper, fromBytes(IntToText(m_boundLower)),
-                    fromBytes(IntToText(m_boundUpper)));
+        checkBounds(m_intValue < m_boundLower, m_intValue > m_boundUpper, NumberText(IntToText(m_boundLower)),
+                    NumberText(IntToText(m_boundUpper)));
 }
 
 bool TQelPosEdit::AcceptsChar(QChar ch) const

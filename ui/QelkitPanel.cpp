@@ -36,24 +36,45 @@ void TQelCustomBtnPanel::UICtrlDestroyed(TQelUICtrl& controller)
         m_uiCtrl = nullptr;
 }
 
-void TQelCustomBtnPanel::forwardEditorEvents(TQelBaseEdit& field)
+void TQelCustomBtnPanel::editorKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TQelCustomBtnPanel::editorKeyUp(int& key, Qt::KeyboardModifiers shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, key, shift);
+}
+
+void TQelCustomBtnPanel::editorKeyPress(QChar& ch)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, ch);
+}
+
+void TQelCustomBtnPanel::ownEditorEvents(TQelBaseEdit& field)
+{
+    field.OnEnter = [this](QObject*) { editorEntered(); };
+    field.OnExit = [this](QObject*) { editorLeft(); };
+    field.OnChange = [this](QObject*) { editorChanged(); };
+    field.OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers shift) { editorKeyDown(key, shift); };
+    field.OnKeyUp = [this](QObject*, int& key, Qt::KeyboardModifiers shift) { editorKeyUp(key, shift); };
+    field.OnKeyPress = [this](QObject*, QChar& ch) { editorKeyPress(ch); };
     field.OnColorSetChange = [this](QObject*) {
         updateButtonLook();
-        if (OnColorSetChange)
-            OnColorSetChange(this);
+        notify(OnColorSetChange);
     };
-    field.OnSignChange = [this](QObject*) {
-        if (OnSignChange)
-            OnSignChange(this);
-    };
-    field.OnNullChange = [this](QObject*) {
-        if (OnNullChange)
-            OnNullChange(this);
-    };
+    field.OnSignChange = [this](QObject*) { notify(OnSignChange); };
+    field.OnNullChange = [this](QObject*) { notify(OnNullChange); };
     field.OnCNKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers shift) {
         if (OnCNKeyDown)
             OnCNKeyDown(this, key, shift);
+    };
+    field.OnSpecialColor = [this](TQelUICtrlClient&, bool& useSpecial) {
+        if (OnSpecialColor)
+            OnSpecialColor(*this, useSpecial);
     };
 }
 

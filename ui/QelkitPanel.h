@@ -20,8 +20,9 @@ public:
     void SetBottom(int bottom) { move(x(), bottom - height()); }
 };
 
-// A field made of an editor and buttons. The composite field gives the editor; the panel
-// shares its look controller with it and passes the editor's notifications on as its own.
+// A field made of an editor and buttons. The composite keeps its editor to itself (as Qt's
+// spin box keeps its line edit) and owns the editor's single-handler events: a window hooks
+// the panel's events below, so it can never replace a handler the composite relies on.
 class TQelCustomBtnPanel : public TQelCustomPanel, public TQelUICtrlClient {
 public:
     explicit TQelCustomBtnPanel(QWidget* parent = nullptr) : TQelCustomPanel(parent) {}
@@ -37,10 +38,18 @@ public:
     bool HideButton() const { return m_hideButton; }
     void SetHideButton(bool hide);
 
+    // The editor's events, raised with the panel as sender.
+    TQelNotifyEvent OnEnter;
+    TQelNotifyEvent OnExit;
+    TQelNotifyEvent OnChange;
+    TQelKeyEvent OnKeyDown;
+    TQelKeyEvent OnKeyUp;
+    TQelKeyPressEvent OnKeyPress;
     TQelNotifyEvent OnColorSetChange;
     TQelNotifyEvent OnSignChange;
     TQelNotifyEvent OnNullChange;
     TQelKeyEvent OnCNKeyDown;
+    TQelSpecialColorEvent OnSpecialColor;
 
     void UICtrlColorSetChanged() override {}
     void UICtrlFlatChanged() override { updateButtonLook(); }
@@ -51,10 +60,25 @@ protected:
     virtual TQelCustomEdit& editor() = 0;
     // Shows or hides the buttons and gives them the flat look of the effective colour set.
     virtual void updateButtonLook() = 0;
-    // Passes the editor's colour-set, sign and null notifications on as the panel's own.
-    void forwardEditorEvents(TQelBaseEdit& editor);
+
+    // Takes every single-handler event of the editor for the panel. Each one runs the step
+    // below of the same name; a composite overrides a step to add its own work and calls the
+    // panel's version where the panel's event is to fire.
+    void ownEditorEvents(TQelBaseEdit& editor);
+    virtual void editorEntered() { notify(OnEnter); }
+    virtual void editorLeft() { notify(OnExit); }
+    virtual void editorChanged() { notify(OnChange); }
+    virtual void editorKeyDown(int& key, Qt::KeyboardModifiers shift);
+    virtual void editorKeyUp(int& key, Qt::KeyboardModifiers shift);
+    virtual void editorKeyPress(QChar& ch);
 
 private:
+    void notify(const TQelNotifyEvent& event)
+    {
+        if (event)
+            event(this);
+    }
+
     TQelUICtrl* m_uiCtrl = nullptr;
     TQelUIUsageTypes m_uiUsage = AllUIUsageTypes;
     bool m_hideButton = false;

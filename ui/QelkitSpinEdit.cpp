@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitSpinEdit.h"
 
+#include "ui/QelkitAccessible.h"
 #include "ui/QelkitMessages.h"
 
 #include <QEvent>
@@ -15,10 +16,12 @@ namespace {
 constexpr int ButtonWidth = 16;
 constexpr int EditorWidth = 71;
 
-QToolButton* makeRepeatingButton(QWidget* parent, Qt::ArrowType arrow, std::uint32_t interval)
+// A button that steps once when pressed and, held down, again every interval after the first.
+QToolButton* makeRepeatingButton(QWidget* parent, Qt::ArrowType arrow, const char* name, std::uint32_t interval)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
+    button->setAccessibleName(QString::fromLatin1(name));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     button->setAutoRepeatDelay(int(interval));
@@ -31,26 +34,20 @@ QToolButton* makeRepeatingButton(QWidget* parent, Qt::ArrowType arrow, std::uint
 TQelPosSpinEdit::TQelPosSpinEdit(QWidget* parent)
     : TQelCustomBtnPanel(parent),
       m_editor(new TQelPosEdit(this)),
-      m_upButton(makeRepeatingButton(this, Qt::UpArrow, m_interval)),
-      m_downButton(makeRepeatingButton(this, Qt::DownArrow, m_interval))
+      m_upButton(makeRepeatingButton(this, Qt::UpArrow, "Increase", m_interval)),
+      m_downButton(makeRepeatingButton(this, Qt::DownArrow, "Decrease", m_interval))
 {
     // The spin field is never a tab stop itself; the focus goes to its editor.
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_editor);
     m_editor->SetAlignment(TQelAlignment::taRightJustify);
     m_editor->resize(EditorWidth, m_editor->height());
-    forwardEditorEvents(*m_editor);
-
-    m_editor->OnChange = [this](QObject*) {
-        if (OnChange)
-            OnChange(this);
-    };
-    m_editor->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers shift) { editorKeyDown(key, shift); };
-    m_editor->OnKeyPress = [this](QObject*, QChar& ch) { editorKeyPress(ch); };
-    m_editor->OnEnter = [this](QObject*) { editorEntered(); };
-    m_editor->OnExit = [this](QObject*) { editorLeft(); };
-    connect(m_upButton, &QToolButton::clicked, this, [this] { runGuarded([this] { UpClick(); }); });
-    connect(m_downButton, &QToolButton::clicked, this, [this] { runGuarded([this] { DownClick(); }); });
+    m_editor->installEventFilter(this);
+    ownEditorEvents(*m_editor);
+    // A step on every press and every repeat: a release adds none, so a short click is one step.
+    connect(m_upButton, &QToolButton::pressed, this, [this] { runGuarded([this] { UpClick(); }); });
+    connect(m_downButton, &QToolButton::pressed, this, [this] { runGuarded([this] { DownClick(); }); });
+    installFieldAccessibility();
 
     resize(EditorWidth + ButtonWidth, 21);
     adjustHeight();
@@ -60,6 +57,7 @@ TQelPosSpinEdit::TQelPosSpinEdit(QWidget* parent)
 // The editor calls back into the spin field; it goes first, while the spin field is whole.
 TQelPosSpinEdit::~TQelPosSpinEdit()
 {
+    m_editor->removeEventFilter(this);
     delete m_editor;
 }
 
@@ -150,6 +148,9 @@ void TQelPosSpinEdit::clickButton(QToolButton* button, const TQelNotifyEvent& be
     if (ReadOnly())
         return;
     setFocus(Qt::OtherFocusReason);
+    // A field that may not be left yet (a bound error) keeps the focus; the click is void.
+    if (window()->focusWidget() != m_editor)
+        return;
     if (before)
         before(button);
     stepBy(delta);
@@ -157,13 +158,13 @@ void TQelPosSpinEdit::clickButton(QToolButton* button, const TQelNotifyEvent& be
         after(button);
 }
 
-void TQelPosSpinEdit::editorKeyDown(int key, Qt::KeyboardModifiers shift)
+// The spin field's OnKeyDown sees the key first; the key itself goes on unchanged.
+void TQelPosSpinEdit::editorKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
     if (ReadOnly())
         return;
     int reported = key;
-    if (OnKeyDown)
-        OnKeyDown(this, reported, shift);
+    TQelCustomBtnPanel::editorKeyDown(reported, shift);
     if (shift.testFlag(Qt::ControlModifier)) {
         if (key == Qt::Key_PageUp)
             SetValue(m_max);
@@ -191,23 +192,25 @@ void TQelPosSpinEdit::editorKeyDown(int key, Qt::KeyboardModifiers shift)
 
 void TQelPosSpinEdit::editorKeyPress(QChar& ch)
 {
-    if (OnKeyPress)
-        OnKeyPress(this, ch);
+    TQelCustomBtnPanel::editorKeyPress(ch);
     if (!m_editorEnabled && ch >= QLatin1Char(' '))
         ch = QChar();
-}
-
-void TQelPosSpinEdit::editorEntered()
-{
-    if (m_arrows)
-        m_arrowsSpin.emplace(DefaultArrowsAsTab, false);
 }
 
 // An out-of-range entry is clamped and shown clamped when the editor is left.
 void TQelPosSpinEdit::editorLeft()
 {
-    m_arrowsSpin.reset();
     Value();
+    TQelCustomBtnPanel::editorLeft();
+}
+
+bool TQelPosSpinEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor && event->type() == QEvent::FocusIn && m_arrows)
+        m_arrowsSpin.emplace(DefaultArrowsAsTab, false);
+    else if (watched == m_editor && event->type() == QEvent::FocusOut)
+        m_arrowsSpin.reset();
+    return TQelCustomBtnPanel::eventFilter(watched, event);
 }
 
 void TQelPosSpinEdit::updateButtonLook()

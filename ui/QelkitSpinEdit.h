@@ -21,10 +21,6 @@ public:
     explicit TQelPosSpinEdit(QWidget* parent = nullptr);
     ~TQelPosSpinEdit() override;
 
-    TQelPosEdit& Editor() { return *m_editor; }
-    QToolButton& UpButton() { return *m_upButton; }
-    QToolButton& DownButton() { return *m_downButton; }
-
     // The value, clamped to Min..Max; reading writes a clamped value back to the editor.
     std::uint32_t Value();
     void SetValue(std::int64_t value);
@@ -64,23 +60,50 @@ public:
     void SetAutoSize(bool on);
     int MaxLength() const { return m_editor->MaxLength(); }
     void SetMaxLength(int length) { m_editor->SetMaxLength(length); }
+    QString AsString() { return m_editor->AsString(); }
+    void SetAsString(const QString& text) { m_editor->SetAsString(text); }
+    QString Text() { return AsString(); }
+    void SetText(const QString& text) { SetAsString(text); }
+    bool AutoSelect() const { return m_editor->AutoSelect(); }
+    void SetAutoSelect(bool on) { m_editor->SetAutoSelect(on); }
+    bool AutoSelectClick() const { return m_editor->AutoSelectClick(); }
+    void SetAutoSelectClick(bool on) { m_editor->SetAutoSelectClick(on); }
+    bool AllowKbdNull() const { return m_editor->AllowKbdNull(); }
+    void SetAllowKbdNull(bool on) { m_editor->SetAllowKbdNull(on); }
+    bool BlankWhenNull() const { return m_editor->BlankWhenNull(); }
+    void SetBlankWhenNull(bool on) { m_editor->SetBlankWhenNull(on); }
+    bool BlankWhenZero() const { return m_editor->BlankWhenZero(); }
+    void SetBlankWhenZero(bool on) { m_editor->SetBlankWhenZero(on); }
+    bool BlankIsNull() const { return m_editor->BlankIsNull(); }
+    void SetBlankIsNull(bool on) { m_editor->SetBlankIsNull(on); }
+    QString NullStr() const { return m_editor->NullStr(); }
+    void SetNullStr(const QString& text) { m_editor->SetNullStr(text); }
+    TQelSeparatorStyle ThousandSeparators() const { return m_editor->ThousandSeparators(); }
+    void SetThousandSeparators(TQelSeparatorStyle style) { m_editor->SetThousandSeparators(style); }
+    bool LakhFormatting() const { return m_editor->LakhFormatting(); }
+    void SetLakhFormatting(bool on) { m_editor->SetLakhFormatting(on); }
+    bool ZeroPad() const { return m_editor->ZeroPad(); }
+    void SetZeroPad(bool on) { m_editor->SetZeroPad(on); }
 
     // A click of a button: nothing while read-only, else focus, event, step, after-event.
     void UpClick() { clickButton(m_upButton, OnUpClick, OnAfterUpClick, m_step); }
     void DownClick() { clickButton(m_downButton, OnDownClick, OnAfterDownClick, -std::int64_t{m_step}); }
 
-    TQelNotifyEvent OnChange;
     TQelNotifyEvent OnUpClick;
     TQelNotifyEvent OnDownClick;
     TQelNotifyEvent OnAfterUpClick;
     TQelNotifyEvent OnAfterDownClick;
-    TQelKeyEvent OnKeyDown;
-    TQelKeyPressEvent OnKeyPress;
+
+    QSize sizeHint() const override;
 
 protected:
+    // The editor is the spin field's own, as a spin box keeps its line edit.
     TQelCustomEdit& editor() override { return *m_editor; }
     void updateButtonLook() override;
-    QSize sizeHint() const override;
+    void editorLeft() override;
+    void editorKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void editorKeyPress(QChar& ch) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -88,15 +111,8 @@ private:
     void stepBy(std::int64_t delta);
     void clickButton(QToolButton* button, const TQelNotifyEvent& before, const TQelNotifyEvent& after,
                      std::int64_t delta);
-    void editorKeyDown(int key, Qt::KeyboardModifiers shift);
-    void editorKeyPress(QChar& ch);
-    void editorEntered();
-    void editorLeft();
     void adjustHeight();
 
-    TQelPosEdit* m_editor;
-    QToolButton* m_upButton;
-    QToolButton* m_downButton;
     std::int64_t m_max = 100;
     std::int64_t m_min = 0;
     bool m_unbounded = false;
@@ -107,7 +123,12 @@ private:
     std::int32_t m_step = 1;
     bool m_wrap = false;
     bool m_autoSize = true;
-    // While the editor has the focus, Up and Down spin instead of moving between controls.
+    // Made after the settings above, which the buttons' repeat timing is taken from.
+    TQelPosEdit* m_editor;
+    QToolButton* m_upButton;
+    QToolButton* m_downButton;
+    // While the editor holds the keyboard focus, Up and Down spin instead of moving between
+    // controls; the guard gives the switch back when the focus goes, whatever takes it.
     std::optional<QScopedValueRollback<bool>> m_arrowsSpin;
 };
 

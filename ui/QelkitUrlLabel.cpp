@@ -1,10 +1,15 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitUrlLabel.h"
 
+#include "ui/QelkitAccessible.h"
 #include "ui/QelkitColor.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 
 #include <iterator>
@@ -73,6 +78,8 @@ TQelUrlLabel::TQelUrlLabel(QWidget* parent) : TQelCustomLabel(parent)
     underlined.setUnderline(true);
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    installFieldAccessibility();
 }
 
 bool TQelUrlLabel::OpenLink()
@@ -80,6 +87,29 @@ bool TQelUrlLabel::OpenLink()
     if (m_url.isEmpty() && m_urlType != TQelUrlType::urlCustom)
         return false;
     return QDesktopServices::openUrl(QUrl(CompleteLink(m_url, m_urlType, m_customPrefix)));
+}
+
+void TQelUrlLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
+        OpenLink();
+    else
+        TQelCustomLabel::keyPressEvent(event);
+}
+
+// The caption, and the focus frame around it while the link has the keyboard focus.
+void TQelUrlLabel::paintEvent(QPaintEvent* event)
+{
+    TQelCustomLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void TQelUrlLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -18,6 +18,7 @@ enum class TQelUrlType : std::uint8_t {
 QString CompleteLink(const QString& url, TQelUrlType type, const QString& customPrefix);
 
 // A label that opens a web address, a mail address or another link with the shell's default action.
+// It is a tab stop, so the keyboard reaches it too: Enter or Space opens the link.
 class TQelUrlLabel : public TQelCustomLabel {
     Q_OBJECT
 
@@ -38,6 +39,8 @@ public:
     bool OpenLink();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

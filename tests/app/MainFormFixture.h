@@ -93,6 +93,13 @@ protected:
         QTest::keyClicks(&from(), text);
     }
 
+    // The boxes shown so far; error boxes of handlers show once their event is over.
+    const std::vector<ShownBox>& shownBoxes()
+    {
+        QCoreApplication::processEvents();
+        return m_boxes;
+    }
+
     ScratchFolder m_folder;
     std::unique_ptr<TConvDataModule> m_data;
     std::unique_ptr<TMainForm> m_form;

@@ -10,6 +10,15 @@
 namespace pelbrook {
 namespace {
 
+// A spin field's button, found by its name as assistive tools find it.
+QToolButton* spinButton(TQelPosSpinEdit& spin, const char* name)
+{
+    for (auto* button : spin.findChildren<QToolButton*>())
+        if (button->accessibleName() == QLatin1String(name))
+            return button;
+    return nullptr;
+}
+
 TEST_F(MainFormTest, FirstStartWithoutAFile)
 {
     start();
@@ -21,7 +30,7 @@ TEST_F(MainFormTest, FirstStartWithoutAFile)
     EXPECT_EQ(fromList().SelectedName(), "Centimetres per Second Squared");
     EXPECT_EQ(toList().SelectedName(), "Centimetres per Second Squared");
     EXPECT_EQ(to().AsString(), "1.0000");
-    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(shownBoxes().empty());
 }
 
 TEST_F(MainFormTest, CountsAllUnits)
@@ -80,7 +89,7 @@ TEST_F(MainFormTest, BelowAbsoluteZeroBringsTheBoxSelectsFromAndKeepsTo)
     const QString before = to().AsString();
     EXPECT_EQ(before, "243.1500");
     QTest::keyClick(&from(), Qt::Key_0);
-    ASSERT_EQ(m_boxes.size(), 1u);
+    ASSERT_EQ(shownBoxes().size(), 1u);
     EXPECT_EQ(m_boxes[0].title, "Pelbrook - Unit Conversion Utility");
     EXPECT_EQ(m_boxes[0].text, "Temperature cannot be below -273.15 C.");
     EXPECT_TRUE(from().hasFocus());
@@ -101,7 +110,7 @@ TEST_F(MainFormTest, ReturningToATabConvertsWithTheUnitsShown)
     typeFrom(QStringLiteral("-5"));
     clickTab(16);
     EXPECT_EQ(fromList().SelectedName(), "Celsius");
-    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front().text.toStdString();
+    EXPECT_TRUE(shownBoxes().empty()) << m_boxes.front().text.toStdString();
     EXPECT_EQ(to().AsString(), "-5.0000");
 }
 
@@ -109,7 +118,7 @@ TEST_F(MainFormTest, UnreadableTextLeavesToEmptyAndSaysWhy)
 {
     start();
     typeFrom(QStringLiteral("abc"));
-    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(shownBoxes().empty());
     EXPECT_EQ(to().AsString(), "");
     EXPECT_TRUE(hintLine().Caption().contains("unknown word 'abc'")) << hintLine().Caption().toStdString();
     typeFrom(QStringLiteral("3"));
@@ -119,7 +128,7 @@ TEST_F(MainFormTest, UnreadableTextLeavesToEmptyAndSaysWhy)
     from().selectAll();
     QTest::keyClick(&from(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(to().AsString(), "") << "an over-long text";
-    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(shownBoxes().empty());
 }
 
 TEST_F(MainFormTest, DecimalsRedisplayTheResult)
@@ -129,8 +138,8 @@ TEST_F(MainFormTest, DecimalsRedisplayTheResult)
     clickUnit(fromList(), "Inches");
     clickUnit(toList(), "Centimetres");
     EXPECT_EQ(to().AsString(), "2.5400");
-    QTest::mouseClick(&decimals().DownButton(), Qt::LeftButton);
-    QTest::mouseClick(&decimals().DownButton(), Qt::LeftButton);
+    QTest::mouseClick(spinButton(decimals(), "Decrease"), Qt::LeftButton);
+    QTest::mouseClick(spinButton(decimals(), "Decrease"), Qt::LeftButton);
     EXPECT_EQ(decimals().Value(), 2u);
     EXPECT_EQ(to().AsString(), "2.54");
     decimals().SetValue(6);

@@ -11,19 +11,18 @@
 namespace pelbrook {
 namespace {
 
-std::string EnumeratorOf(const UnitRef& unit)
+std::string EnumeratorOf(const UnitMatch& match)
 {
+    if (!match.unit)
+        return "no unit: " + match.problem;
+    const UnitRef& unit = *match.unit;
     return unit.category->units[static_cast<std::size_t>(unit.code)].enumerator;
 }
 
 std::string UsageMessage(const UnitIndex& index, const char* text, const char* category)
 {
-    try {
-        index.resolve(text, category ? &index.category(category) : nullptr);
-    } catch (const UsageError& e) {
-        return e.what();
-    }
-    return "no error";
+    const UnitMatch match = index.match(text, category ? &index.category(category) : nullptr);
+    return match.unit ? "no error" : match.problem;
 }
 
 class UnitMatching : public ::testing::Test {
@@ -62,7 +61,7 @@ TEST_F(UnitMatching, FindsUnitsByNameEnumeratorAndSymbol)
     for (const MatchCase& c : kMatches) {
         SCOPED_TRACE(c.name);
         const CategoryInfo* only = c.category ? &m_index.category(c.category) : nullptr;
-        EXPECT_EQ(EnumeratorOf(m_index.resolve(c.text, only)), c.enumerator);
+        EXPECT_EQ(EnumeratorOf(m_index.match(c.text, only)), c.enumerator);
     }
 }
 
@@ -108,11 +107,11 @@ TEST_F(UnitMatching, CategoriesByCaptionNameOrEnumerator)
 
 TEST_F(UnitMatching, DisplayNamesFollowTheChosenSet)
 {
-    const UnitRef metres = m_index.resolve("m");
+    const UnitRef metres = m_index.match("m").unit.value();
     EXPECT_EQ(UnitName(metres), "Metres");
     const UnitIndex us(true);
-    EXPECT_EQ(UnitName(us.resolve("m")), "Meters");
-    EXPECT_EQ(EnumeratorOf(us.resolve("Metres")), "edtMetres");  // both sets still match
+    EXPECT_EQ(UnitName(us.match("m").unit.value()), "Meters");
+    EXPECT_EQ(EnumeratorOf(us.match("Metres")), "edtMetres");  // both sets still match
 }
 
 }  // namespace

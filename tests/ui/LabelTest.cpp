@@ -6,12 +6,15 @@
 
 #include <QAccessible>
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace pelbrook {
@@ -328,6 +331,75 @@ TEST_F(LabelDrawing, DisabledTextIsGrey)
     EXPECT_TRUE(boxOf(Qt::blue).isEmpty());
     EXPECT_FALSE(boxOf(Qt::magenta).isEmpty());
 }
+
+// Where a caption's ink lands: the box of the pixels that are not the white background.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+// The caption drawn with nothing to cut it: on a wide canvas, well away from its edges.
+QRect freeInk(const QFont& font, const QString& caption)
+{
+    QImage canvas(600, 300, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(200, 150), caption);
+    painter.end();
+    return inkBox(canvas);
+}
+
+struct InkCase {
+    const char* name;
+    const char* family;
+    int pixelSize;
+    bool italic;
+    const char* caption;
+};
+
+class LabelInk : public OffscreenTest, public ::testing::WithParamInterface<InkCase> {};
+
+// Kerned pairs ("To"), glyphs that start left of their origin (DejaVu's T) and italic tails
+// reach past the advance width; the label is sized so that all of that ink shows. The
+// doubled sizes stand for a screen at scale 2, where a glyph's ink lands on half pixels.
+TEST_P(LabelInk, SizeCoversTheWholeInkOfTheCaption)
+{
+    QFont font(QString::fromLatin1(GetParam().family));
+    font.setPixelSize(GetParam().pixelSize);
+    font.setItalic(GetParam().italic);
+    const QString caption = QString::fromLatin1(GetParam().caption);
+
+    TQelkitLabel label(caption);
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(colours);
+    label.SetTransparent(false);
+    label.setFont(font);
+    EXPECT_EQ(label.size(), label.sizeHint());
+
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(caption);
+    EXPECT_GE(label.sizeHint().width(), std::ceil(ink.width()));
+    EXPECT_EQ(inkBox(label.grab().toImage()).size(), freeInk(font, caption).size())
+        << "no column or row of the caption's ink is cut off";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, LabelInk,
+    ::testing::Values(InkCase{"ArialKernedTo", "Arial", 12, false, "To"},
+                      InkCase{"ArialKernedToAtScale2", "Arial", 24, false, "To"},
+                      InkCase{"DejaVuTStartsLeftOfOrigin", "DejaVu Sans", 11, false, "To"},
+                      InkCase{"DejaVuAtScale2", "DejaVu Sans", 22, false, "Tf"},
+                      InkCase{"ItalicTails", "DejaVu Serif", 13, true, "fj"},
+                      InkCase{"ItalicTailsAtScale2", "DejaVu Serif", 26, true, "Decimals"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelbrook

@@ -34,11 +34,14 @@ class GuardedHandlerTest : public FieldWindowTest {};
 TEST_F(GuardedHandlerTest, AnErrorIsShownUnderTheApplicationTitleAndGoesNoFurther)
 {
     EXPECT_FALSE(runGuarded([] { throw EOverflow(); }));
+    EXPECT_TRUE(m_messages.empty()) << "the box waits until the event is over";
+    settle();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].kind, TQelMessageKind::mkError);
     EXPECT_EQ(m_messages[0].title, "Pelbrook - Unit Conversion Utility");
     EXPECT_EQ(m_messages[0].text, "Floating point overflow.");
     EXPECT_TRUE(runGuarded([] {}));
+    settle();
     EXPECT_EQ(m_messages.size(), 1u);
 }
 

@@ -49,31 +49,51 @@ protected:
     }
 };
 
-struct DisplayCase {
-    const char* name;
-    Extended value;
-    std::uint8_t decimals;
-    const char* shown;
-};
-
-class ToFieldDisplayTest : public ToFieldTest, public ::testing::WithParamInterface<DisplayCase> {};
-
-TEST_P(ToFieldDisplayTest, ShowsTheResultGroupedWithTheChosenDecimals)
+// The digits, rounding and exponent form are the number text's (its tables carry them); the
+// field adds the grouping it asks for, the sign in front of the magnitude and its decimals.
+TEST_F(ToFieldTest, ShowsTheMagnitudeGroupedWithTheSignInFront)
 {
-    field->SetDecimalPlaces(GetParam().decimals);
-    field->SetAsFloat(GetParam().value);
-    EXPECT_EQ(field->text(), GetParam().shown);
-    EXPECT_EQ(field->AsFloat(), GetParam().value);
+    field->SetAsFloat(-1234567.891L);
+    EXPECT_EQ(field->text(), "-1,234,567.89100000");
+    EXPECT_EQ(field->AsFloat(), -1234567.891L);
+    field->SetAsFloat(-0.000000001L);
+    EXPECT_EQ(field->text(), "-0.00000000");
+    EXPECT_EQ(field->AsFloat(), -0.000000001L);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, ToFieldDisplayTest,
-    ::testing::Values(DisplayCase{"GroupedWithEightDecimals", 1234567.891L, 8, "1,234,567.89100000"},
-                      DisplayCase{"RoundedToWholeNumber", 1234567.891L, 0, "1,234,568"},
-                      DisplayCase{"NegativeTieRoundsAway", -2.5L, 0, "-3"},
-                      DisplayCase{"TinyNegativeKeepsItsSign", -0.000000001L, 8, "-0.00000000"},
-                      DisplayCase{"HugeValueInExponentForm", 1E20L, 8, "1E20"}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Keys a person might try on the result field, in a row.
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+constexpr KeyPress TriedKeys[] = {
+    {Qt::Key_Minus, Qt::NoModifier},     {Qt::Key_Plus, Qt::NoModifier},      {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_Period, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier},    {Qt::Key_Delete, Qt::NoModifier},
+    {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_X, Qt::ControlModifier},    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_Delete, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::NoModifier},
+    {Qt::Key_7, Qt::NoModifier},         {Qt::Key_N, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
+};
+
+TEST_F(ToFieldTest, NoKeyChangesTheReadOnlyResult)
+{
+    QGuiApplication::clipboard()->setText("42");
+    showAndFocus(field);
+    for (const Extended value : {1234567.891L, -5.0L}) {
+        field->SetAsFloat(value);
+        const QString shown = field->text();
+        for (const KeyPress& press : TriedKeys) {
+            QTest::keyClick(field, press.key, press.modifiers);
+            EXPECT_EQ(field->text(), shown) << "key " << press.key;
+            EXPECT_EQ(field->AsFloat(), value) << "key " << press.key;
+        }
+    }
+    field->SetNull(true);
+    QTest::keyClick(field, Qt::Key_Minus);
+    QTest::keyClick(field, Qt::Key_Period);
+    EXPECT_TRUE(field->Null());
+    EXPECT_EQ(field->text(), "<empty>");
+}
 
 TEST_F(ToFieldTest, FullAccuracySurvivesAChangeOfDecimals)
 {
@@ -294,6 +314,29 @@ TEST_F(FloatEditTest, ValueInsideTheBoundsPassesAndAHandlerReplacesTheMessage)
     EXPECT_EQ(reported, std::vector<TQelBoundsValidationtype>{TQelBoundsValidationtype::evtAboveUpper});
 }
 
+// The limit is the typist's: text the field sets itself shows whole and keeps its value.
+TEST_F(FloatEditTest, LengthLimitHoldsForTypingOnly)
+{
+    field->SetMaxLength(5);
+    field->SetAsFloat(123.4567L);
+    EXPECT_EQ(field->text(), "123.4567");
+    EXPECT_EQ(field->AsFloat(), 123.4567L);
+
+    showAndFocus(field);
+    caretToEnd();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "123.456") << "deleting is always allowed";
+    QTest::keyClick(field, Qt::Key_9);
+    EXPECT_EQ(field->text(), "123.456");
+    field->selectAll();
+    QTest::keyClicks(field, "9876543");
+    EXPECT_EQ(field->text(), "98765");
+    QGuiApplication::clipboard()->setText("1234567");
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "12345");
+}
+
 TEST_F(FloatEditTest, ZeroPadLeavesRoomForTheSign)
 {
     field->SetMaxLength(8);
@@ -301,9 +344,11 @@ TEST_F(FloatEditTest, ZeroPadLeavesRoomForTheSign)
     field->SetZeroPad(true);
     field->SetAsFloat(-12.5L);
     EXPECT_EQ(field->text(), "-0012.50");
-    // Both brackets must fit in MaxLength, or the edit would cut the closing one off.
+    // Brackets are the sign: the digits are padded alike, and the length limit cuts no text
+    // the field sets itself.
     field->SetNegAsBrackets(true);
-    EXPECT_EQ(field->text(), "(012.50)");
+    EXPECT_EQ(field->text(), "(0012.50)");
+    EXPECT_EQ(field->AsFloat(), -12.5L);
 }
 
 TEST_F(FloatEditTest, ControllerDecidesNegativeBrackets)
@@ -371,6 +416,7 @@ TEST_F(FloatEditTest, ConversionHookReadsTheTextAndItsErrorIsShownOnExit)
 
     m_messages.clear();
     field->setText("boom");
+    settle();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text, "Floating point division by zero.");
 }
@@ -384,15 +430,19 @@ TEST_F(FloatEditTest, ConversionErrorOnExitIsShownAndTheFocusReturns)
             throw EOverflow();
         value = 1;
     };
+    int exits = 0;
+    field->OnExit = [&](QObject*) { ++exits; };
     showAndFocus(field);
     QTest::keyClicks(field, "9^9^9");
     failing = true;
     QTest::keyClick(field, Qt::Key_Tab);
-    EXPECT_FALSE(field->Focused());
     settle();
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text, "Floating point overflow.");
     EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(field->Focused()) << "the field was never left";
+    EXPECT_FALSE(next->Focused());
+    EXPECT_EQ(exits, 0) << "the exit stops where the value could not be read";
     EXPECT_EQ(field->text(), "9^9^9");
 }
 
@@ -464,13 +514,12 @@ TEST_F(PosEditTest, ZeroPadAndPlusSign)
     EXPECT_EQ(field->text(), "+0042");
 }
 
-TEST_F(PosEditTest, LakhGrouping)
+TEST_F(PosEditTest, LengthLimitLeavesAWrittenValueWhole)
 {
-    field->SetThousandSeparators(TQelSeparatorStyle::essExit);
-    field->SetLakhFormatting(true);
-    field->SetAsInteger(1234567);
-    EXPECT_EQ(field->text(), "12,34,567");
-    EXPECT_EQ(field->AsInteger(), 1234567);
+    field->SetMaxLength(2);
+    field->SetAsInt64(123);
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(field->AsInt64(), 123);
 }
 
 TEST_F(PosEditTest, PastedTextReadsAsFarAsItIsANumber)

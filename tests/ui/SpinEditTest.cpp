@@ -4,10 +4,26 @@
 #include "look/QelkitUICtrl.h"
 #include "ui/QelkitSpinEdit.h"
 
+#include "ui/QelkitLabel.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QToolButton>
 
 namespace pelbrook {
 namespace {
+
+// The part of a spin field a person types into: the one that takes its focus.
+QLineEdit* editorOf(TQelPosSpinEdit& spin) { return static_cast<QLineEdit*>(spin.focusProxy()); }
+
+// A button of a spin field, found by its name as assistive tools find it.
+QToolButton* buttonOf(TQelPosSpinEdit& spin, const char* name)
+{
+    for (auto* button : spin.findChildren<QToolButton*>())
+        if (button->accessibleName() == QLatin1String(name))
+            return button;
+    return nullptr;
+}
 
 // The decimals spin field of the main window: 0 to 18, between two other fields.
 class SpinEditTest : public FieldWindowTest {
@@ -20,7 +36,10 @@ protected:
         spin->SetMax(18);
     }
 
-    QString shown() { return spin->Editor().text(); }
+    QString shown() { return spin->Text(); }
+    QLineEdit* editor() { return editorOf(*spin); }
+    QToolButton* upButton() { return buttonOf(*spin, "Increase"); }
+    QToolButton* downButton() { return buttonOf(*spin, "Decrease"); }
 
     TQelBaseEdit* before;
     TQelPosSpinEdit* spin;
@@ -42,10 +61,10 @@ TEST_P(SpinStepTest, KeyStepsWithinTheRange)
     spin->SetWrap(GetParam().wrap);
     spin->SetValue(GetParam().start);
     showAndFocus(spin);
-    QTest::keyClick(&spin->Editor(), GetParam().key);
+    QTest::keyClick(editor(), GetParam().key);
     EXPECT_EQ(spin->Value(), GetParam().result);
     EXPECT_EQ(shown(), QString::number(GetParam().result));
-    EXPECT_TRUE(spin->Editor().hasFocus());
+    EXPECT_TRUE(editor()->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,9 +84,9 @@ TEST_F(SpinEditTest, CtrlPageKeysJumpToTheLimits)
     spin->SetMin(2);
     spin->SetValue(7);
     showAndFocus(spin);
-    QTest::keyClick(&spin->Editor(), Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(editor(), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(spin->Value(), 18u);
-    QTest::keyClick(&spin->Editor(), Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(editor(), Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(spin->Value(), 2u);
 }
 
@@ -78,12 +97,12 @@ TEST_F(SpinEditTest, ButtonClickStepsAndReportsTheButton)
     spin->OnAfterUpClick = [&](QObject* sender) { senders.push_back(sender); };
     spin->SetValue(3);
     showAndFocus(before);
-    QTest::mouseClick(&spin->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(upButton(), Qt::LeftButton);
     EXPECT_EQ(spin->Value(), 4u);
-    EXPECT_TRUE(spin->Editor().hasFocus());
-    EXPECT_EQ(senders, (std::vector<QObject*>{&spin->UpButton(), &spin->UpButton()}));
-    QTest::mouseClick(&spin->DownButton(), Qt::LeftButton);
-    QTest::mouseClick(&spin->DownButton(), Qt::LeftButton);
+    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_EQ(senders, (std::vector<QObject*>{upButton(), upButton()}));
+    QTest::mouseClick(downButton(), Qt::LeftButton);
+    QTest::mouseClick(downButton(), Qt::LeftButton);
     EXPECT_EQ(spin->Value(), 2u);
 }
 
@@ -93,9 +112,9 @@ TEST_F(SpinEditTest, ReadOnlySpinIgnoresButtonsAndPageKeys)
     spin->SetReadOnly(true);
     DefaultNoTabStopOnReadOnly = false;
     showAndFocus(spin);
-    QTest::mouseClick(&spin->UpButton(), Qt::LeftButton);
-    QTest::keyClick(&spin->Editor(), Qt::Key_PageUp);
-    QTest::keyClick(&spin->Editor(), Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::mouseClick(upButton(), Qt::LeftButton);
+    QTest::keyClick(editor(), Qt::Key_PageUp);
+    QTest::keyClick(editor(), Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(spin->Value(), 9u);
 }
 
@@ -107,8 +126,8 @@ TEST_F(SpinEditTest, TypedValueIsClampedByTheChangeHandlersRead)
         seen.push_back(shown());
     };
     showAndFocus(spin);
-    spin->Editor().selectAll();
-    QTest::keyClicks(&spin->Editor(), "25");
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "25");
     EXPECT_EQ(shown(), "18");
     EXPECT_EQ(seen.front(), "2");
     EXPECT_EQ(seen.back(), "18");
@@ -117,10 +136,10 @@ TEST_F(SpinEditTest, TypedValueIsClampedByTheChangeHandlersRead)
 TEST_F(SpinEditTest, OutOfRangeEntryIsClampedWhenTheEditorIsLeft)
 {
     showAndFocus(spin);
-    spin->Editor().selectAll();
-    QTest::keyClicks(&spin->Editor(), "99");
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "99");
     EXPECT_EQ(shown(), "99");
-    QTest::keyClick(&spin->Editor(), Qt::Key_Tab);
+    QTest::keyClick(editor(), Qt::Key_Tab);
     EXPECT_TRUE(after->hasFocus());
     EXPECT_EQ(shown(), "18");
 }
@@ -130,14 +149,14 @@ TEST_F(SpinEditTest, ArrowsSpinOnlyWhileTheEditorHasTheFocus)
     showAndFocus(before);
     ASSERT_TRUE(DefaultArrowsAsTab);
     QTest::keyClick(before, Qt::Key_Down);
-    EXPECT_TRUE(spin->Editor().hasFocus());
+    EXPECT_TRUE(editor()->hasFocus());
     EXPECT_FALSE(DefaultArrowsAsTab);
-    QTest::keyClick(&spin->Editor(), Qt::Key_Up);
+    QTest::keyClick(editor(), Qt::Key_Up);
     EXPECT_EQ(spin->Value(), 1u);
-    QTest::keyClick(&spin->Editor(), Qt::Key_Tab);
+    QTest::keyClick(editor(), Qt::Key_Tab);
     EXPECT_TRUE(DefaultArrowsAsTab);
     QTest::keyClick(after, Qt::Key_Up);
-    EXPECT_TRUE(spin->Editor().hasFocus());
+    EXPECT_TRUE(editor()->hasFocus());
 }
 
 TEST_F(SpinEditTest, ControllerWithArrowsAsTabMovesTheFocusInsteadOfSpinning)
@@ -146,11 +165,11 @@ TEST_F(SpinEditTest, ControllerWithArrowsAsTabMovesTheFocusInsteadOfSpinning)
     spin->SetUICtrl(&controller);
     spin->SetValue(5);
     showAndFocus(spin);
-    QTest::keyClick(&spin->Editor(), Qt::Key_Down);
+    QTest::keyClick(editor(), Qt::Key_Down);
     EXPECT_TRUE(after->hasFocus());
     EXPECT_EQ(spin->Value(), 5u);
     spin->setFocus();
-    QTest::keyClick(&spin->Editor(), Qt::Key_PageUp);
+    QTest::keyClick(editor(), Qt::Key_PageUp);
     EXPECT_EQ(spin->Value(), 15u);
 }
 
@@ -159,10 +178,10 @@ TEST_F(SpinEditTest, DisabledEditorLetsOnlyTheKeysAndButtonsChangeTheValue)
     spin->SetEditorEnabled(false);
     spin->SetValue(12);
     showAndFocus(spin);
-    spin->Editor().end(false);
-    QTest::keyClicks(&spin->Editor(), "3");
+    editor()->end(false);
+    QTest::keyClicks(editor(), "3");
     EXPECT_EQ(shown(), "12");
-    QTest::keyClick(&spin->Editor(), Qt::Key_Backspace);
+    QTest::keyClick(editor(), Qt::Key_Backspace);
     EXPECT_EQ(shown(), "1");
 }
 
@@ -186,7 +205,7 @@ TEST_F(SpinEditTest, UnboundedOpensTheRangeAndKeepsTheValue)
     EXPECT_EQ(spin->Value(), 7u);
     spin->SetValue(4294967295LL);
     showAndFocus(spin);
-    QTest::keyClick(&spin->Editor(), Qt::Key_PageUp);
+    QTest::keyClick(editor(), Qt::Key_PageUp);
     EXPECT_EQ(spin->Value(), 4294967295u);
     spin->SetMax(100);
     EXPECT_FALSE(spin->Unbounded());
@@ -198,10 +217,147 @@ TEST_F(SpinEditTest, LayoutPutsTheButtonsAtTheRightEdge)
     standalone.SetAutoSize(false);
     standalone.resize(87, 21);
     standalone.show();
-    EXPECT_EQ(standalone.Editor().geometry(), QRect(0, 0, 71, 21));
-    EXPECT_EQ(standalone.UpButton().geometry(), QRect(71, 0, 16, 11));
-    EXPECT_EQ(standalone.DownButton().geometry(), QRect(71, 11, 16, 10));
-    EXPECT_EQ(standalone.focusProxy(), &standalone.Editor());
+    EXPECT_EQ(editorOf(standalone)->geometry(), QRect(0, 0, 71, 21));
+    EXPECT_EQ(buttonOf(standalone, "Increase")->geometry(), QRect(71, 0, 16, 11));
+    EXPECT_EQ(buttonOf(standalone, "Decrease")->geometry(), QRect(71, 11, 16, 10));
+}
+
+// Holding a button down: it steps when pressed and then once every interval after the first,
+// never on the release.
+class SpinButtonHoldTest : public SpinEditTest {
+protected:
+    SpinButtonHoldTest() { spin->SetMax(1000); }
+
+    // Presses the button, holds it for the given time and releases it; gives how long it was
+    // really held, which a busy machine can stretch.
+    qint64 hold(QToolButton* button, int milliseconds)
+    {
+        QElapsedTimer held;
+        held.start();
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::qWait(milliseconds);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        return held.elapsed();
+    }
+
+    // The most steps a hold of that length can make: the press, then one per interval; Qt's
+    // coarse timers may fire up to 5% early.
+    static qint64 mostSteps(qint64 heldFor, qint64 interval) { return 1 + heldFor * 20 / (interval * 19); }
+};
+
+TEST_F(SpinButtonHoldTest, AShortPressStepsOnce)
+{
+    showAndFocus(spin);
+    hold(upButton(), 100);
+    EXPECT_EQ(spin->Value(), 1u);
+    hold(downButton(), 250);
+    EXPECT_EQ(spin->Value(), 0u);
+}
+
+TEST_F(SpinButtonHoldTest, HoldingRepeatsAtTheInterval)
+{
+    ASSERT_EQ(spin->Interval(), 400u);
+    showAndFocus(spin);
+    const qint64 heldFor = hold(upButton(), 1000);
+    EXPECT_GE(spin->Value(), 2u) << "the button repeats while held";
+    EXPECT_LE(spin->Value(), mostSteps(heldFor, 400));
+}
+
+TEST_F(SpinButtonHoldTest, ANewIntervalTimesBothButtons)
+{
+    spin->SetInterval(100);
+    spin->SetValue(500);
+    showAndFocus(spin);
+    const qint64 heldFor = hold(downButton(), 450);
+    const std::int64_t steps = 500 - std::int64_t{spin->Value()};
+    EXPECT_GE(steps, 3);
+    EXPECT_LE(steps, mostSteps(heldFor, 100));
+}
+
+TEST_F(SpinEditTest, LabelAcceleratorFocusesTheEditorAndNamesIt)
+{
+    auto* label = new TQelkitLabel(QStringLiteral("&Decimals"), &m_window);
+    label->SetAttachToControl(spin);
+    showAndFocus(before);
+    QTest::keyClick(before, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor())->text(QAccessible::Name), "Decimals");
+}
+
+TEST_F(SpinEditTest, AssistiveToolsSeeASpinBoxWithItsValueAndRange)
+{
+    auto* label = new TQelkitLabel(QStringLiteral("&Decimals"), &m_window);
+    label->SetAttachToControl(spin);
+    spin->SetValue(5);
+    showAndFocus(spin);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spin);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::SpinBox);
+    EXPECT_TRUE(accessible->state().focusable);
+    EXPECT_TRUE(accessible->state().focused);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Decimals");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "5");
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 5);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 18);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+    value->setCurrentValue(25);
+    EXPECT_EQ(shown(), "18");
+    ASSERT_NE(upButton(), nullptr);
+    ASSERT_NE(downButton(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(upButton())->text(QAccessible::Name), "Increase");
+}
+
+// A window hooks the spin field's own events; the spin field's work on its editor's events
+// (the arrows switch, the clamp on leaving) goes on whatever the window hooks.
+TEST_F(SpinEditTest, WindowHooksTheSpinFieldsEventsWithoutReplacingItsOwnWork)
+{
+    std::vector<std::string> events;
+    const auto record = [&](const char* name) {
+        return [&events, name, this](QObject* sender) {
+            EXPECT_EQ(sender, spin);
+            events.emplace_back(name);
+        };
+    };
+    spin->OnEnter = record("enter");
+    spin->OnExit = record("exit");
+    spin->OnChange = record("change");
+    spin->OnKeyDown = [&](QObject* sender, int& key, Qt::KeyboardModifiers) {
+        EXPECT_EQ(sender, spin);
+        if (key == Qt::Key_Up)
+            events.emplace_back("key down");
+    };
+    showAndFocus(before);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_FALSE(DefaultArrowsAsTab);
+    QTest::keyClick(editor(), Qt::Key_Up);
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "99");
+    events.clear();
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_TRUE(DefaultArrowsAsTab);
+    EXPECT_EQ(shown(), "18");
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "exit"}));
+}
+
+TEST_F(SpinEditTest, ArrowsSwitchComesBackWhenAnotherWindowTakesTheFocus)
+{
+    showAndFocus(spin);
+    EXPECT_FALSE(DefaultArrowsAsTab);
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(DefaultArrowsAsTab) << "fields of the other window move with the arrows";
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_FALSE(DefaultArrowsAsTab);
+    delete spin;
+    EXPECT_TRUE(DefaultArrowsAsTab);
 }
 
 }  // namespace

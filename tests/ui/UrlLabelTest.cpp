@@ -4,9 +4,12 @@
 
 #include "tests/ui/OffscreenApp.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QTest>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,52 @@ TEST_F(UrlLabel, DoubleClickOpensWhenSingleClickIsOff)
     QTest::mouseClick(&label, Qt::LeftButton);
     EXPECT_TRUE(catcher.opened.isEmpty());
     QTest::mouseDClick(&label, Qt::LeftButton);
+    EXPECT_EQ(catcher.opened.size(), 1);
+}
+
+// A link below a field in a window of its own, reached from the keyboard.
+class LinkInWindow : public UrlLabel {
+protected:
+    LinkInWindow()
+    {
+        window.setLayout(new QVBoxLayout);
+        window.layout()->addWidget(field);
+        window.layout()->addWidget(link);
+        link->SetCaption(QStringLiteral("&Home page"));
+        link->SetURL(QStringLiteral("www.example.com"));
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+    }
+
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+    TQelUrlLabel* link = new TQelUrlLabel(&window);
+};
+
+TEST_F(LinkInWindow, KeyboardReachesTheLinkAndOpensItWithEnterOrSpace)
+{
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus()) << "the link is a tab stop";
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QTest::keyClick(link, Qt::Key_A);
+    EXPECT_EQ(catcher.opened.size(), 2);
+}
+
+TEST_F(LinkInWindow, AssistiveToolsSeeALinkThatCanBePressed)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Link);
+    EXPECT_TRUE(accessible->state().focusable);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Home page");
+    EXPECT_EQ(accessible->text(QAccessible::Value), "http://www.example.com");
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(catcher.opened.size(), 1);
 }
 

@@ -1,0 +1,109 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "ui/QelkitAccessible.h"
+
+#include "ui/QelkitSpinEdit.h"
+#include "ui/QelkitUrlLabel.h"
+
+#include <QAccessibleWidget>
+
+namespace pelbrook {
+
+namespace {
+
+// The spin field speaks for its editor: the editor carries the label's name and the text,
+// the spin field adds the role, the value and the range.
+class SpinFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpinFieldAccessible(TQelPosSpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.focusable = true;
+        shown.focused = spin().focusProxy()->hasFocus();
+        return shown;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return spin().Text();
+        if (kind == QAccessible::Name && spin().accessibleName().isEmpty())
+            return QAccessible::queryAccessibleInterface(spin().focusProxy())->text(QAccessible::Name);
+        return QAccessibleWidget::text(kind);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return spin().Value(); }
+    void setCurrentValue(const QVariant& value) override { spin().SetValue(value.toLongLong()); }
+    QVariant maximumValue() const override { return spin().Max(); }
+    QVariant minimumValue() const override { return spin().Min(); }
+    QVariant minimumStepSize() const override { return spin().Step(); }
+
+private:
+    TQelPosSpinEdit& spin() const { return *static_cast<TQelPosSpinEdit*>(widget()); }
+};
+
+// A link label is a link: named by its caption, valued by the completed link, opened by
+// the press action as by a click.
+class LinkLabelAccessible : public QAccessibleWidget {
+public:
+    explicit LinkLabelAccessible(TQelUrlLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.linked = true;
+        return shown;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return CompleteLink(label().URL(), label().URLType(), label().CustomPrefix());
+        if (kind == QAccessible::Name && label().accessibleName().isEmpty())
+            return PlainCaption(label().Caption());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            label().OpenLink();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TQelUrlLabel& label() const { return *static_cast<TQelUrlLabel*>(widget()); }
+};
+
+QAccessibleInterface* fieldAccessible(const QString&, QObject* object)
+{
+    if (auto* spin = dynamic_cast<TQelPosSpinEdit*>(object))
+        return new SpinFieldAccessible(spin);
+    if (auto* link = qobject_cast<TQelUrlLabel*>(object))
+        return new LinkLabelAccessible(link);
+    return nullptr;
+}
+
+}  // namespace
+
+void installFieldAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(fieldAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace pelbrook

@@ -1,0 +1,11 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+namespace pelbrook {
+
+// Makes the library's composite fields and link labels known to assistive tools: the spin
+// field as a spin box with its value and range, the link label as a link that can be pressed.
+// Each such widget calls it when made; the first call does the work.
+void installFieldAccessibility();
+
+}  // namespace pelbrook
