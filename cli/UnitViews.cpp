@@ -11,17 +11,29 @@
 
 namespace pelbrook {
 
+namespace {
+
+UnitRef unitOf(const UnitIndex& index, std::string_view text, const CategoryInfo* only)
+{
+    UnitMatch found = index.match(text, only);
+    if (!found.unit)
+        throw UsageError(found.problem);
+    return *found.unit;
+}
+
+}  // namespace
+
 std::string chainLine(const UnitIndex& index, const CategoryInfo* only, std::string_view from, std::string_view to)
 {
-    const UnitRef in = index.resolve(from, only);
-    const UnitRef out = index.resolve(to, in.category);
+    const UnitRef in = unitOf(index, from, only);
+    const UnitRef out = unitOf(index, to, in.category);
     return ChainText(*in.category, in.code, out.code);
 }
 
 std::string everyUnitLines(const UnitIndex& index, const CategoryInfo* only, std::string_view value,
                            std::string_view from, const OutputFormat& format, TQelAngleMode angleMode)
 {
-    const UnitRef unit = index.resolve(from, only);
+    const UnitRef unit = unitOf(index, from, only);
     std::vector<UnitValue> values = EveryUnitValue(*unit.category, unit.code, readValue(value, angleMode));
     const auto nameOf = [&](const UnitValue& v) { return UnitName({unit.category, v.code}); };
     std::stable_sort(values.begin(), values.end(),
