@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -49,12 +48,15 @@ TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(pa
     m_results->hide();
     connect(this, &QLineEdit::textChanged, this, [this] { ShowMatches(); });
     connect(m_results, &QListWidget::itemClicked, this, [this] { Choose(false); });
+    // Escape gives the focus back to the control it came from, by key or by mouse.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old && old != this)
+            m_returnTo = old;
+    });
 }
 
 void TUnitFinder::Start()
 {
-    if (!hasFocus())
-        m_returnTo = QApplication::focusWidget();
     setFocus(Qt::ShortcutFocusReason);
     selectAll();
     ShowMatches();
@@ -100,10 +102,8 @@ void TUnitFinder::Finish()
 {
     clear();
     m_results->hide();
-    QPointer<QWidget> back = m_returnTo;
-    m_returnTo = nullptr;
-    if (back)
-        back->setFocus(Qt::OtherFocusReason);
+    if (m_returnTo)
+        m_returnTo->setFocus(Qt::OtherFocusReason);
     else
         clearFocus();
 }

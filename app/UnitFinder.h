@@ -4,6 +4,7 @@
 #include "conversion/UnitSearch.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <functional>
 
@@ -42,7 +43,7 @@ private:
     UnitSearch m_search;  // built once
     std::vector<UnitRef> m_matches;
     QListWidget* m_results = nullptr;
-    QWidget* m_returnTo = nullptr;
+    QPointer<QWidget> m_returnTo;  // where the focus came from
 };
 
 }  // namespace pelbrook

@@ -134,6 +134,13 @@ TEST_F(FeaturesTest, FindEscapeChangesNothingAndReturns)
     EXPECT_EQ(fromList().SelectedName(), "Feet");
     EXPECT_TRUE(finder().text().isEmpty());
     EXPECT_FALSE(finder().Results().isVisible());
+
+    // Reached by the mouse, it returns the focus just the same.
+    QTest::mouseClick(&finder(), Qt::LeftButton);
+    ASSERT_EQ(focused(), &finder());
+    QTest::keyClicks(focused(), QStringLiteral("bar"));
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(focused(), &from());
 }
 
 TEST_F(FeaturesTest, ChainLineAndToolTipForThreeKindsOfUnit)
