@@ -27,10 +27,10 @@ bool isScaling(const Step& step)
     return step.op == Op::Mul || step.op == Op::Div;
 }
 
-// A constant as its shortest exact digits; a negative one turns the sign of its step.
+// A constant as its shortest exact digits, its sign kept.
 std::string constantText(Extended k)
 {
-    return shortestText(k < 0 ? -k : k);
+    return shortestText(k);
 }
 
 // "× 12 × 0.0254"
@@ -49,12 +49,14 @@ public:
     void apply(const Step& step)
     {
         const std::string k = constantText(step.k);
+        // Adding or subtracting a negative constant reads as its opposite: x − 273.15.
         const bool negative = step.k < 0;
+        const std::string magnitude = constantText(negative ? -step.k : step.k);
         switch (step.op) {
         case Op::Mul: product("× ", k); break;
         case Op::Div: product("÷ ", k); break;
-        case Op::Add: sum(negative ? "− " : "+ ", k); break;
-        case Op::Sub: sum(negative ? "+ " : "− ", k); break;
+        case Op::Add: sum(negative ? "− " : "+ ", magnitude); break;
+        case Op::Sub: sum(negative ? "+ " : "− ", magnitude); break;
         case Op::SubtractFrom:
             m_text = joined({k, " − ", bracketed(m_kind == Kind::Sum)});
             m_kind = Kind::Sum;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pelbrook {
 namespace {
@@ -193,6 +194,29 @@ TEST(UnitChain, TextsOfTheThreeKinds)
 }
 
 // A computed constant prints every digit its 80-bit value needs, not the decimal it came from.
+// Steps the tables do not hold today still read, and replay, as what they do.
+TEST(UnitChain, NegativeConstantsKeepTheirMeaning)
+{
+    const struct {
+        std::vector<Step> steps;
+        const char* text;
+    } cases[] = {
+        {{Add(-273.15L)}, "x − 273.15"},
+        {{Sub(-459.67L), Mul(2)}, "(x + 459.67) × 2"},
+        {{Mul(-2), Div(4)}, "× -2 ÷ 4"},
+        {{Mul(3), SubtractFrom(-1)}, "-1 − x × 3"},
+        {{Add(1), DivideInto(8)}, "8 ÷ (x + 1)"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = StepsText(c.steps);
+        EXPECT_EQ(text, c.text);
+        Extended expected = 7.25L;
+        for (const Step& step : c.steps)
+            expected = step.Apply(expected);
+        EXPECT_TRUE(SameBits(Replay(text, 7.25L).value(), expected)) << text;
+    }
+}
+
 TEST(UnitChain, ComputedConstantsPrintTheirExactValue)
 {
     LoadUKTexts();
