@@ -1,16 +1,20 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/MainForm.h"
 
+#include "app/AllUnitsTable.h"
 #include "app/CategoryTabStrip.h"
 #include "app/CategoryTabs.h"
 #include "app/ConvDataModule.h"
+#include "app/ConversionViews.h"
 #include "app/PendingDialogs.h"
 #include "app/ReadableColours.h"
 #include "app/SvgIcon.h"
 #include "app/ToolTipControl.h"
+#include "app/UnitFinder.h"
 #include "app/UnitListBox.h"
 #include "app/WindowPlacementQt.h"
 #include "base/MathError.h"
+#include "conversion/FeetInches.h"
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
@@ -26,6 +30,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -94,6 +99,9 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     buildFieldPanel(m_client);
     buildLists(m_client);
     buildBottomPanel(m_client);
+    // The chain and feet-inches lines under the lists need room of their own.
+    setMinimumHeight(minimumHeight() + m_views->LinesHeight());
+    resize(width(), minimumHeight());
     connectHandlers();
     addShortcuts();
 
@@ -133,11 +141,21 @@ void TMainForm::buildToolbar()
     m_toolbar->setFloatable(false);
     m_toolbar->setFixedHeight(34);
     m_copyBtn = addToolButton(QStringLiteral("&Copy"), QStringLiteral("copy"));
+    m_swapBtn = addToolButton(QStringLiteral("S&wap"), QStringLiteral("swap"));
+    m_swapBtn->setFixedWidth(70);
     m_optionsBtn = addToolButton(QStringLiteral("&Options"), QStringLiteral("options"));
     m_sigBtn = addToolButton(QStringLiteral("&Sig Fig"), QStringLiteral("sigfig"));
     m_aboutBtn = addToolButton(QStringLiteral("&About"), QStringLiteral("about"));
     m_exitBtn = addToolButton(QStringLiteral("e&Xit"), QStringLiteral("exit"));
     m_exitAction = m_toolbar->actions().constLast();
+    // The toggle shows its icon alone, so the Find field fits beside it at the narrowest width.
+    m_allUnitsBtn = addToolButton(QStringLiteral("All Units"), QStringLiteral("allunits"));
+    m_allUnitsBtn->setCheckable(true);
+    m_allUnitsBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_allUnitsBtn->setFixedSize(28, 28);
+    m_finder = new TUnitFinder(m_client, m_toolbar);
+    m_finder->setMinimumWidth(120);
+    m_toolbar->addWidget(m_finder);
 
     m_infoPM = new QMenu(m_aboutBtn);
     const auto pending = [this](const QString& name) { return [this, name] { ShowPendingDialog(this, name); }; };
@@ -162,6 +180,14 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_fromValue->SetShowThousandSeparators(true);
     m_fromValue->SetUICtrl(&m_data.UICtrl());
     m_fromValue->SetAsFloat(1);
+    // Feet and inches (5' 6.5") are read for a From unit of Feet or Inches, before expressions.
+    m_fromValue->OnConvert = [this, evaluate = m_fromValue->OnConvert](QObject* sender, const QString& text,
+                                                                       Extended& value) {
+        if (const std::optional<Extended> length = FromLength(text))
+            value = *length;
+        else
+            evaluate(sender, text, value);
+    };
 
     m_toValue = new TQelFloatEdit(m_panel2);
     m_toValue->setObjectName(QStringLiteral("ToValue"));
@@ -219,6 +245,7 @@ void TMainForm::buildLists(QWidget* client)
     m_fromLabel->SetCaption(QStringLiteral("From"));
     m_toLabel = attachedLabel(client, m_toLB, 8, true);
     m_toLabel->SetCaption(QStringLiteral("To"));
+    m_views = new TConversionViews(client, *m_toValue, *m_fromLB, *m_toLB);
 }
 
 void TMainForm::buildBottomPanel(QWidget* client)
@@ -244,6 +271,9 @@ void TMainForm::buildBottomPanel(QWidget* client)
 void TMainForm::connectHandlers()
 {
     connect(m_copyBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::CopyBtnClick));
+    connect(m_swapBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::SwapBtnClick));
+    connect(m_allUnitsBtn, &QToolButton::toggled, this, guarded(this, &TMainForm::AllUnitsBtnClick));
+    m_finder->OnChoose = [this](const UnitRef& unit, bool asTo) { runGuarded([&] { FindChoose(unit, asTo); }); };
     connect(m_optionsBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::OptionsBtnClick));
     connect(m_sigBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::SigBtnClick));
     connect(m_exitBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::ExitBtnClick));
@@ -268,6 +298,12 @@ void TMainForm::addShortcuts()
     tabShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false);
     tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), true);
     tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), false);
+    const auto command = [this](const QKeySequence& keys, auto handler) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+    };
+    command(QKeySequence(Qt::CTRL | Qt::Key_R), guarded(this, &TMainForm::SwapBtnClick));
+    command(QKeySequence(Qt::Key_F4), [this] { m_allUnitsBtn->toggle(); });
+    command(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { m_finder->Start(); });
     // F6 moves between the panes, so the lists are reachable when they are no tab stops.
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
             [this] { FocusNextPane(true); });
@@ -337,9 +373,12 @@ void TMainForm::FormResize()
     m_toLabel->SetAttachToControl(nullptr);
     const int top = m_tc->geometry().bottom() + 1 + 20;
     const int width = (clientWidth - 15) / 2;
-    const int height = std::max(100, clientHeight - (top + m_bottomPanel->height() + 5));
+    const int lines = m_views->LinesHeight();
+    const int height = std::max(100, clientHeight - (top + m_bottomPanel->height() + 5 + lines));
     m_fromLB->setGeometry(5, top, width, height);
     m_toLB->setGeometry(width + 10, top, width, height);
+    m_views->Place(QRect(5, top + height + 2, clientWidth - 10, lines), m_toLB->geometry());
+    m_finder->SetResultsGeometry(m_fromLB->geometry().united(m_toLB->geometry()));
     m_fromLabel->SetAttachToControl(m_fromLB);
     m_toLabel->SetAttachToControl(m_toLB);
 }
@@ -375,6 +414,43 @@ void TMainForm::CopyBtnClick()
                                           + m_toLB->SelectedName());
 }
 
+// The units change places; the From value stays and converts.
+void TMainForm::SwapBtnClick()
+{
+    const int from = m_fromLB->SelectedCode();
+    const int to = m_toLB->SelectedCode();
+    {
+        const QSignalBlocker quietFrom(m_fromLB);
+        const QSignalBlocker quietTo(m_toLB);
+        m_fromLB->SelectCode(to);
+        m_toLB->SelectCode(from);
+    }
+    Convert();
+}
+
+void TMainForm::AllUnitsBtnClick()
+{
+    m_views->SetTableShown(m_allUnitsBtn->isChecked());
+}
+
+// The unit found becomes the From or To unit, on its own tab.
+void TMainForm::FindChoose(const UnitRef& unit, bool asTo)
+{
+    const auto tab = std::find_if(CategoryTabs.begin(), CategoryTabs.end(),
+                                  [&](const CategoryTab& t) { return t.category == unit.category->category; });
+    const int index = static_cast<int>(tab - CategoryTabs.begin());
+    if (index != m_tc->TabIndex()) {
+        m_tc->SetTabIndex(index);
+        FillUnitLists(index);
+    }
+    TUnitListBox* list = asTo ? m_toLB : m_fromLB;
+    {
+        const QSignalBlocker quiet(list);
+        list->SelectCode(unit.code);
+    }
+    Convert();
+}
+
 void TMainForm::OptionsBtnClick()
 {
     if (!ShowOptions(this))
@@ -395,10 +471,17 @@ TQelBaseConvertor& TMainForm::ConvertorOf(int tab) const
 
 // Each property write of a convertor recomputes, so a new value can be refused with the
 // old units although the new units take it; only the final state's refusal counts.
+std::optional<Extended> TMainForm::FromLength(const QString& text) const
+{
+    const CategoryInfo& category = *ConvertorOf(m_tc->TabIndex()).Category();
+    return ReadFeetInchesIn(category, m_fromLB->SelectedCode(), text.toStdString());
+}
+
 void TMainForm::Convert()
 {
-    const Extended x = m_fromValue->AsFloat();
-    if (const std::optional<QString> problem = FromTextProblem(m_fromValue->Text())) {
+    const std::optional<Extended> length = FromLength(m_fromValue->Text());
+    const Extended x = length ? *length : m_fromValue->AsFloat();
+    if (const std::optional<QString> problem = length ? std::nullopt : FromTextProblem(m_fromValue->Text())) {
         m_toValue->Clear();
         ShowHint(QStringLiteral("The From value cannot be converted: ") + *problem);
         return;
@@ -417,6 +500,7 @@ void TMainForm::Convert()
         passing([&] { k.SetUnitOutCode(m_toLB->SelectedCode()); });
         k.Recalculate();
         m_toValue->SetAsFloat(k.ValueOut());
+        m_views->Update(*k.Category(), x, m_data.Shell().inchFraction);
     } catch (...) {
         m_fromValue->setFocus(Qt::OtherFocusReason);
         m_fromValue->selectAll();
@@ -480,6 +564,10 @@ void TMainForm::ApplyFieldNames()
     m_decimalsLbl->SetCaption(text(texts.decimalsLblCaption));
     describe(m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
     describe(m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
+    m_views->SetToHint(text(texts.toValueHint));
+    describe(m_swapBtn, m_swapBtn->text(), QStringLiteral("The From and To units change places (Ctrl+R)."));
+    describe(m_allUnitsBtn, m_allUnitsBtn->text(),
+             QStringLiteral("Shows the From value in every unit of this measurement (F4)."));
     describe(m_dpSpin, m_decimalsLbl->Caption(), text(texts.dpSpinHint));
     describe(m_fromLB, QStringLiteral("From units"), text(texts.fromLBHint));
     describe(m_toLB, QStringLiteral("To units"), text(texts.toLBHint));

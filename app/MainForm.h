@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QMenu;
@@ -18,6 +19,9 @@ class QToolButton;
 namespace pelbrook {
 
 class TCategoryTabStrip;
+class TConversionViews;
+class TUnitFinder;
+struct UnitRef;
 class TConvDataModule;
 class TQelkitLabel;
 class TQelPosSpinEdit;
@@ -63,6 +67,9 @@ private:
     void FromValueExit();
     void DPSpinChange();
     void CopyBtnClick();
+    void SwapBtnClick();
+    void AllUnitsBtnClick();
+    void FindChoose(const UnitRef& unit, bool asTo);
     void OptionsBtnClick();
     void SigBtnClick();
     void ExitBtnClick() { close(); }
@@ -78,6 +85,8 @@ private:
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);
+    // Feet-and-inches text as a value of the From unit when it is Feet or Inches.
+    std::optional<Extended> FromLength(const QString& text) const;
 
     TConvDataModule& m_data;
     std::array<std::unique_ptr<TQelBaseConvertor>, kCategoryCount> m_convertors;
@@ -87,6 +96,10 @@ private:
 
     QToolBar* m_toolbar = nullptr;
     QToolButton* m_copyBtn = nullptr;
+    QToolButton* m_swapBtn = nullptr;
+    QToolButton* m_allUnitsBtn = nullptr;
+    TUnitFinder* m_finder = nullptr;
+    TConversionViews* m_views = nullptr;
     QToolButton* m_optionsBtn = nullptr;
     QToolButton* m_sigBtn = nullptr;
     QToolButton* m_aboutBtn = nullptr;

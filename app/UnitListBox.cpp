@@ -30,6 +30,17 @@ int TUnitListBox::SelectedCode() const
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
+bool TUnitListBox::SelectCode(int code)
+{
+    for (int row = 0; row < count(); ++row)
+        if (item(row)->data(Qt::UserRole).toInt() == code) {
+            setCurrentRow(row);
+            scrollToItem(item(row));
+            return true;
+        }
+    return false;
+}
+
 QString TUnitListBox::SelectedName() const
 {
     const QListWidgetItem* item = currentItem();

@@ -20,6 +20,8 @@ public:
     // Replaces the items and selects the first, without notifying.
     void SetUnits(const std::vector<TQelUnitListEntry>& units);
     int SelectedCode() const;
+    // Selects the unit of this code and scrolls it into view; false when no item has it.
+    bool SelectCode(int code);
     QString SelectedName() const;
 
     bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }

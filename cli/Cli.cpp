@@ -7,6 +7,7 @@
 #include "cli/CliOptions.h"
 #include "cli/Converter.h"
 #include "cli/UnitIndex.h"
+#include "cli/UnitViews.h"
 
 #include <algorithm>
 #include <array>
@@ -228,7 +229,15 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
     if (options.mode == Mode::Batch)
         return convertLines(converter, in, out);
     const auto& operands = options.operands;
+    if (options.mode == Mode::All) {
+        write(out, everyUnitLines(index, only, operands[0], operands[1], options.format, angleMode));
+        return ExitStatus::Converted;
+    }
     write(out, converter.convertText(operands[0], operands[1], operands[2]) + "\n");
+    if (options.chain)
+        write(out, chainLine(index, only, operands[1], operands[2]) + "\n");
+    if (options.feetInches)
+        write(out, feetInchesLine(converter, operands[0], operands[1], options.denominator, angleMode) + "\n");
     return ExitStatus::Converted;
 }
 

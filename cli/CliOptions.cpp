@@ -16,6 +16,7 @@ constexpr std::string_view kUsage =
     "Usage: pelbrook-convert [options] VALUE FROM TO\n"
     "       pelbrook-convert [options] -          (lines VALUE<TAB>FROM<TAB>TO from standard input)\n"
     "       pelbrook-convert [options] --eval EXPRESSION\n"
+    "       pelbrook-convert [options] --all VALUE FROM\n"
     "       pelbrook-convert --list [CATEGORY]\n"
     "\n"
     "FROM and TO are unit names (either English spelling, any case), enumerators such as\n"
@@ -32,6 +33,10 @@ constexpr std::string_view kUsage =
     "      --eval EXPRESSION print the value of an expression\n"
     "      --degrees        evaluate expressions in degrees\n"
     "      --list [CATEGORY] the categories with their unit counts, or the units of one\n"
+    "      --chain          after the result, the steps it was computed by\n"
+    "      --all            the value in every unit of FROM's category: name<TAB>value\n"
+    "      --feet-inches    after the result, the length in feet, inches and fractions\n"
+    "      --denominator N  the inch fractions of --feet-inches: 16 (default), 32 or 64\n"
     "      --help, --version\n"
     "\n"
     "Exit status: 0 converted, 1 a value or conversion refused or a failed read or write,\n"
@@ -79,6 +84,13 @@ int parseDecimals(std::string_view text)
     return decimals;
 }
 
+int parseDenominator(std::string_view text)
+{
+    if (text == "16" || text == "32" || text == "64")
+        return text[0] == '1' ? 16 : text[0] == '3' ? 32 : 64;
+    throw UsageError("--denominator needs 16, 32 or 64, not " + quoted(text));
+}
+
 Mode operandMode(const CliOptions& options, bool inputIsTerminal)
 {
     const auto& operands = options.operands;
@@ -101,6 +113,7 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
     CliOptions options;
     bool list = false;
     bool eval = false;
+    bool all = false;
     bool help = false;
     bool version = false;
     bool operandsOnly = false;
@@ -131,6 +144,14 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
             options.usNames = true;
         else if (name == "--degrees")
             options.degrees = true;
+        else if (name == "--chain")
+            options.chain = true;
+        else if (name == "--feet-inches")
+            options.feetInches = true;
+        else if (name == "--denominator")
+            options.denominator = parseDenominator(reader.valueOf(name, inlineValue, hasInline));
+        else if (name == "--all")
+            all = true;
         else if (name == "--eval") {
             eval = true;
             options.expression = reader.valueOf(name, inlineValue, hasInline);
@@ -151,9 +172,14 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
                    : version ? Mode::Version
                    : list    ? Mode::List
                    : eval    ? Mode::Eval
+                   : all     ? Mode::All
                              : operandMode(options, inputIsTerminal);
     if ((list || eval) && !options.operands.empty() && !help && !version)
         throw UsageError("unexpected operand " + quoted(options.operands.front()));
+    if (options.mode == Mode::All && options.operands.size() != 2)
+        throw UsageError("--all expects VALUE FROM (see --help)");
+    if ((options.chain || options.feetInches) && options.mode != Mode::Convert && !help && !version)
+        throw UsageError("--chain and --feet-inches go with VALUE FROM TO");
     return options;
 }
 

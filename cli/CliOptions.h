@@ -13,16 +13,19 @@ namespace pelbrook {
 
 // What one run of the command-line converter is to do.
 struct CliOptions {
-    enum class Mode : std::uint8_t { Convert, Batch, List, Eval, Help, Version };
+    enum class Mode : std::uint8_t { Convert, Batch, List, Eval, All, Help, Version };
 
     Mode mode = Mode::Convert;
     OutputFormat format;
     bool usNames = false;
     bool degrees = false;  // expressions in degrees rather than radians
+    bool chain = false;        // the chain line after the result
+    bool feetInches = false;   // the feet-and-inches line after the result
+    int denominator = 16;      // of the inch fractions: 16, 32 or 64
     std::string category;     // empty: every category
     std::string listCategory; // empty: the category overview
     std::string expression;   // of --eval
-    std::vector<std::string> operands;  // VALUE FROM TO
+    std::vector<std::string> operands;  // VALUE FROM TO, or VALUE FROM of --all
 };
 
 // Reads the arguments after the program name. Without operands, a standard input that is

@@ -4,22 +4,12 @@
 #include "numtext/QelkitConvert.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 
 namespace pelbrook {
 
 namespace {
-
-std::string toChars(Extended value, std::chars_format form)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, form);
-    return std::string(buffer, result.ptr);
-}
 
 std::string formatMagnitude(Extended magnitude, const OutputFormat& format)
 {
@@ -47,16 +37,6 @@ char singleCharacter(const char* separator, char fallback)
 }
 
 }  // namespace
-
-std::string shortestText(Extended value)
-{
-    if (value == 0 || !std::isfinite(value))
-        return toChars(value, std::chars_format::general);
-    // 9.1439999999999999996e-01 -> exponent -1 -> 0.91439999999999999996
-    const std::string scientific = toChars(value, std::chars_format::scientific);
-    const int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1);
-    return exponent >= -5 && exponent < 21 ? toChars(value, std::chars_format::fixed) : scientific;
-}
 
 std::string formatResult(Extended value, const OutputFormat& format)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "numtext/ShortestText.h"
 
 #include <optional>
 #include <string>
@@ -21,10 +22,6 @@ inline constexpr int kMaxDecimals = 18;
 // The result as the "To" field shows it: the magnitude formatted, "-" in front of a
 // negative value. The exact form keeps every digit the 80-bit value needs.
 std::string formatResult(Extended value, const OutputFormat& format);
-
-// The shortest decimal text that reads back to the same value: plain digits from 1E-5 up to
-// 1E21, else the exponent form; written with '.' as the decimal point.
-std::string shortestText(Extended value);
 
 // Takes both separators from the environment's numeric locale; where it names no
 // thousands separator, or one that is not a single character, ',' and ' ' stand in.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion/QelkitConversion.h"
+#include "conversion/UnitSearch.h"
 
 #include <optional>
 #include <span>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace pelbrook {
-
-// One unit of one category.
-struct UnitRef {
-    const CategoryInfo* category;
-    int code;
-    bool operator==(const UnitRef&) const = default;
-};
 
 // The one unit a text means, or why it means none.
 struct UnitMatch {

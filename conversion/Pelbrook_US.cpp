@@ -725,6 +725,11 @@ InterfaceTexts UsTexts(InterfaceTexts texts)
 
 }  // namespace
 
+std::span<const CategoryUnitNames> USUnitNames()
+{
+    return kUnitNames;
+}
+
 void LoadUSTexts()
 {
     static const InterfaceTexts texts = UsTexts(InternationalTexts());

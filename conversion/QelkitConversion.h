@@ -27,14 +27,46 @@ enum class TQelUnitCategory : std::uint8_t {
 };
 inline constexpr int kCategoryCount = 36;
 
-// One step of a conversion chain: multiply or divide the running value by a constant.
+// One step of a conversion chain: the running value v and a constant k give v × k, v ÷ k,
+// v + k, v − k, k − v or k ÷ v. The last four serve the temperature and fuel formulas.
 struct Step {
-    enum class Op : std::uint8_t { Mul, Div };
+    enum class Op : std::uint8_t { Mul, Div, Add, Sub, SubtractFrom, DivideInto };
     Op op;
     Extended k;
+
+    // The step that undoes this one with the same constant; k − v and k ÷ v undo themselves.
+    constexpr Step Inverse() const
+    {
+        switch (op) {
+        case Op::Mul: return {Op::Div, k};
+        case Op::Div: return {Op::Mul, k};
+        case Op::Add: return {Op::Sub, k};
+        case Op::Sub: return {Op::Add, k};
+        case Op::SubtractFrom:
+        case Op::DivideInto: break;
+        }
+        return *this;
+    }
+
+    Extended Apply(Extended v) const
+    {
+        switch (op) {
+        case Op::Mul: return v * k;
+        case Op::Div: return v / k;
+        case Op::Add: return v + k;
+        case Op::Sub: return v - k;
+        case Op::SubtractFrom: return k - v;
+        case Op::DivideInto: return k / v;
+        }
+        return v;
+    }
 };
 constexpr Step Mul(Extended k) { return {Step::Op::Mul, k}; }
 constexpr Step Div(Extended k) { return {Step::Op::Div, k}; }
+constexpr Step Add(Extended k) { return {Step::Op::Add, k}; }
+constexpr Step Sub(Extended k) { return {Step::Op::Sub, k}; }
+constexpr Step SubtractFrom(Extended k) { return {Step::Op::SubtractFrom, k}; }
+constexpr Step DivideInto(Extended k) { return {Step::Op::DivideInto, k}; }
 
 // A chain of steps carried out left to right, each rounded to 64 bits; never folded.
 class Steps {
@@ -52,22 +84,20 @@ public:
     constexpr Steps Reversed() const
     {
         Steps r;
-        for (std::size_t i = m_count; i-- > 0;) {
-            const Step& s = m_steps[i];
-            r.m_steps[r.m_count++] = {s.op == Step::Op::Mul ? Step::Op::Div : Step::Op::Mul, s.k};
-        }
+        for (std::size_t i = m_count; i-- > 0;)
+            r.m_steps[r.m_count++] = m_steps[i].Inverse();
         return r;
     }
 
     // Raises EOverflow when an intermediate leaves the extended range. Every constant is
     // finite and non-zero, so an infinity that one step produces stays infinite through the
-    // rest of the chain: a single check at the end finds any overflow.
+    // rest of the chain: a single check at the end finds any overflow. (k ÷ v is taken only
+    // of a value that is not zero, which its convertor has made sure of.)
     Extended Apply(Extended value) const
     {
         Extended running = value;
         for (std::size_t i = 0; i < m_count; ++i)
-            running = m_steps[i].op == Step::Op::Mul ? running * m_steps[i].k
-                                                     : running / m_steps[i].k;
+            running = m_steps[i].Apply(running);
         if (std::isinf(running) && std::isfinite(value))
             throw EOverflow();
         return running;

@@ -154,79 +154,51 @@ Extended CelsiusLimit()
     return checkedSub(kAbsoluteZeroC, kTolerance);
 }
 
-Extended FahrenheitToCelsius(Extended v)
+void RefuseBelowFahrenheitZero(Extended v)
 {
     RefuseBelow(v, checkedSub(kAbsoluteZeroF, kTolerance), "Temperature cannot be below -459.67 F");
-    return checkedDiv(checkedMul(checkedSub(v, 32), 5), 9);
-}
-
-// Rømer, Delisle and Newton test the converted Celsius value.
-Extended CheckedCelsius(Extended r)
-{
-    RefuseBelow(r, CelsiusLimit(), "Temperature cannot be below 0 Rankine");
-    return r;
-}
-
-Extended CelsiusToFahrenheit(Extended t)
-{
-    return checkedAdd(checkedDiv(checkedMul(t, 9), 5), 32);
 }
 
 }  // namespace
 
+// The formulas are the table's chains; the tests of Kelvin, Fahrenheit, Réaumur and Rankine
+// look at the input, those of Rømer, Delisle and Newton at the Celsius result.
 Extended TQelTempConvertor::ToBase(int code, Extended v) const
 {
     switch (static_cast<TQelTempType>(code)) {
     case ettKelvin:
         RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Kelvin");
-        return checkedAdd(v, kAbsoluteZeroC);
+        break;
     case ettFahrenheit:
-        return FahrenheitToCelsius(v);
-    case ettCelsius:
-        return v;
+        RefuseBelowFahrenheitZero(v);
+        break;
     case ettReaumur:
         RefuseBelow(v, checkedSub(checkedMul(kAbsoluteZeroC, 0.8L), kTolerance),
                     "Temperature cannot be below 0 Rankine");
-        return checkedMul(v, 1.25L);
+        break;
     case ettRankine:
+        // Rankine goes through Fahrenheit, whose test applies to the value in Fahrenheit.
         RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Rankine");
-        return FahrenheitToCelsius(checkedAdd(v, kAbsoluteZeroF));
+        RefuseBelowFahrenheitZero(checkedAdd(v, kAbsoluteZeroF));
+        break;
+    case ettCelsius:
     case ettRomer:
-        return CheckedCelsius(checkedDiv(checkedMul(checkedSub(v, 7.5L), 40), 21));
     case ettDelisle:
-        return CheckedCelsius(checkedSub(100, checkedDiv(checkedMul(v, 2), 3)));
     case ettNewton:
-        return CheckedCelsius(checkedDiv(checkedMul(v, 100), 33));
+        break;
     }
-    return v;
+    const Extended celsius = TQelBaseConvertor::ToBase(code, v);
+    const auto unit = static_cast<TQelTempType>(code);
+    if (unit == ettRomer || unit == ettDelisle || unit == ettNewton)
+        RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below 0 Rankine");
+    return celsius;
 }
 
 Extended TQelTempConvertor::FromBase(int code, Extended t) const
 {
-    const auto unit = static_cast<TQelTempType>(code);
-    if (unit == ettCelsius)
-        return t;
-    RefuseBelow(t, CelsiusLimit(), "Temperature cannot be below -273.15 C");
-    switch (unit) {
-    case ettKelvin:
-        return checkedSub(t, kAbsoluteZeroC);
-    case ettFahrenheit:
-        return CelsiusToFahrenheit(t);
-    case ettCelsius:
-        return t;
-    case ettReaumur:
-        return checkedMul(t, 0.8L);
-    case ettRankine:
-        // The Fahrenheit procedure tests t once more, with the same limit and message.
-        return checkedSub(FromBase(static_cast<int>(ettFahrenheit), t), kAbsoluteZeroF);
-    case ettRomer:
-        return checkedAdd(checkedDiv(checkedMul(t, 21), 40), 7.5L);
-    case ettDelisle:
-        return checkedMul(checkedSub(100, t), 1.5L);
-    case ettNewton:
-        return checkedMul(t, 0.33L);
-    }
-    return t;
+    if (static_cast<TQelTempType>(code) != ettCelsius)
+        RefuseBelow(t, CelsiusLimit(), "Temperature cannot be below -273.15 C");
+    return TQelBaseConvertor::FromBase(code, t);
 }
 
 // ---- Fuel consumption --------------------------------------------------------------------
@@ -237,22 +209,19 @@ constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Ki
 
 }  // namespace
 
+// Litres per 100 km is a reciprocal; its chain is taken only of a value that is not zero.
 Extended TQelFuelConvertor::ToBase(int code, Extended v) const
 {
-    if (code != kLitresPer100Km)
-        return TQelBaseConvertor::ToBase(code, v);
-    if (IsZero(v))
+    if (code == kLitresPer100Km && IsZero(v))
         throw EMathError("Litres per 100 KM cannot be 0!");
-    return checkedDiv(100, v);
+    return TQelBaseConvertor::ToBase(code, v);
 }
 
 Extended TQelFuelConvertor::FromBase(int code, Extended k) const
 {
-    if (code != kLitresPer100Km)
-        return TQelBaseConvertor::FromBase(code, k);
-    if (IsZero(k))
+    if (code == kLitresPer100Km && IsZero(k))
         throw EMathError("Kilometres per Litre cannot be 0!");
-    return checkedDiv(100, k);
+    return TQelBaseConvertor::FromBase(code, k);
 }
 
 // ---- Factory -----------------------------------------------------------------------------

@@ -22,6 +22,7 @@ struct ShellSettings {
     std::int32_t decimalPlaces = 0;
     std::uint8_t language = 0;
     bool calcInRadians = false;
+    std::int32_t inchFraction = 0;  // the feet-inches line's denominator: 16, 32 or 64
 };
 
 // The popup calculator's switches that the settings file keeps.

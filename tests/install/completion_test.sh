@@ -30,7 +30,8 @@ expect()
 }
 
 # options, and values that only look like options
-expect "--decimals;--degrees;" --de
+expect "--decimals;--degrees;--denominator;" --de
+expect "32;" --denominator 3
 expect "--category;" --cat
 expect "" -c Temperature -5
 expect "Kelvin;" -c Temperature -5 Ke

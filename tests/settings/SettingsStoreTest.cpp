@@ -38,7 +38,8 @@ constexpr const char* FirstStartText =
     "Language=0\n"
     "Calc in Radians=1\n"
     "Prefix Functions=1\n"
-    "Precedence=1\n";
+    "Precedence=1\n"
+    "Inch Fraction=16\n";
 
 class SettingsStore : public ::testing::Test {
 protected:
@@ -66,7 +67,7 @@ TEST_F(SettingsStore, FirstStartWritesTheWholeFileInOrder)
 
 TEST_F(SettingsStore, EveryKeyRoundTrips)
 {
-    places.shell = {TQelColor::fromRgb(1, 2, 3), 0, 10, 20, 30, false, 16, 18, 1, false};
+    places.shell = {TQelColor::fromRgb(1, 2, 3), 0, 10, 20, 30, false, 16, 18, 1, false, 64};
     places.uiCtrl.ColorSet().SetROColor(clBtnFace);
     places.uiCtrl.ColorSet().SetFocusColor(clAqua);
     places.noTabStopOnReadOnly = false;
@@ -109,6 +110,9 @@ TEST_F(SettingsStore, FileTextsReadBack)
         {"Boolean as any non-zero integer", "[Defaults]\nShow Exit Btn=0\nCalc in Radians=2\n", "Show Exit Btn", 0},
         {"key in the wrong section is not read", "[Common]\nLanguage=1\n", "Language", 0},
         {"windows line ends", "[Defaults]\r\nHint State=0\r\n", "Hint State", 0},
+        {"inch fraction", "[Defaults]\nInch Fraction=32\n", "Inch Fraction", 32},
+        {"a file from before the inch fraction", "[Defaults]\nLanguage=1\n", "Inch Fraction", 16},
+        {"inch fraction outside its range is clamped", "[Defaults]\nInch Fraction=128\n", "Inch Fraction", 64},
         {"read-only colour with its minus", "[Defaults]\nRead Only Color=-16777201\n", "Read Only Color",
          clBtnFace.toInteger()},
     };

@@ -1,0 +1,134 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "app/ConversionViews.h"
+
+#include "app/AllUnitsTable.h"
+#include "app/UnitListBox.h"
+#include "base/MathError.h"
+#include "conversion/EveryUnit.h"
+#include "conversion/FeetInches.h"
+#include "conversion/QelkitUnits.h"
+#include "conversion/UnitChain.h"
+#include "ui/QelkitNumEdit.h"
+
+#include <QLabel>
+
+namespace pelbrook {
+
+namespace {
+
+QLabel* lineLabel(QWidget* client, const QString& objectName, const QString& accessibleName)
+{
+    auto* label = new QLabel(client);
+    label->setObjectName(objectName);
+    label->setAccessibleName(accessibleName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+bool showsFeetInches(const CategoryInfo& category, int to)
+{
+    using enum TQelDistType;
+    const auto unit = static_cast<TQelDistType>(to);
+    return category.category == TQelUnitCategory::eucDistance
+           && (unit == edtFeet || unit == edtInches || unit == edtYards);
+}
+
+}  // namespace
+
+TConversionViews::TConversionViews(QWidget* client, TQelFloatEdit& toValue, TUnitListBox& fromList,
+                                   TUnitListBox& toList)
+    : QObject(client), m_toValue(toValue), m_fromList(fromList), m_toList(toList)
+{
+    m_chainLine = lineLabel(client, QStringLiteral("ChainLine"), QStringLiteral("How it is computed"));
+    m_feetInchesLine = lineLabel(client, QStringLiteral("FeetInchesLine"), QStringLiteral("In feet and inches"));
+    m_feetInchesLine->setToolTip(QStringLiteral(
+        "The result in feet, inches and the nearest fraction of an inch; in brackets how much the "
+        "fraction shown is over (+) or under (−) the exact length. The denominator is set in Options."));
+    m_table = new TAllUnitsTable(client);
+    m_table->hide();
+    connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_toList.SelectCode(m_table->item(row, 0)->data(Qt::UserRole).toInt());
+    });
+}
+
+void TConversionViews::Update(const CategoryInfo& category, Extended value, int denominator)
+{
+    m_category = &category;
+    m_value = value;
+    m_chain = QString::fromStdString(pelbrook::ChainText(category, m_fromList.SelectedCode(), m_toList.SelectedCode()));
+    m_chainLine->setText(m_chain);
+    m_chainLine->setToolTip(m_chain);
+    m_toValue.setToolTip(m_toHint + QLatin1Char('\n') + m_chain);
+    UpdateFeetInches(category, value, denominator);
+    if (m_tableShown)
+        UpdateTable(category, value);
+}
+
+void TConversionViews::UpdateFeetInches(const CategoryInfo& category, Extended value, int denominator)
+{
+    QString text;
+    if (showsFeetInches(category, m_toList.SelectedCode())) {
+        const int inchesCode = static_cast<int>(TQelDistType::edtInches);
+        std::optional<FeetInches> length;
+        try {
+            const Extended inches = ConvertedValue(category, m_fromList.SelectedCode(), inchesCode, value);
+            length = ToFeetInches(inches, IsFeetInchesDenominator(denominator) ? denominator : 16);
+        } catch (const EMathError&) {
+        }
+        text = length ? QString::fromStdString(pelbrook::FeetInchesText(*length))
+                      : QStringLiteral("Too long for feet and inches");
+    }
+    m_feetInchesLine->setText(text);
+}
+
+// In the order of the lists, each value as the To field would show it.
+void TConversionViews::UpdateTable(const CategoryInfo& category, Extended value)
+{
+    const std::vector<UnitValue> values = EveryUnitValue(category, m_fromList.SelectedCode(), value);
+    std::vector<AllUnitsRow> rows;
+    for (int row = 0; row < m_fromList.count(); ++row) {
+        const QListWidgetItem* item = m_fromList.item(row);
+        const int code = item->data(Qt::UserRole).toInt();
+        const UnitValue& unit = values[static_cast<std::size_t>(code)];
+        rows.push_back({item->text(), code,
+                        unit.value ? m_toValue.FormatValue(*unit.value) : QString::fromStdString(unit.refusal)});
+    }
+    m_table->SetRows(rows);
+}
+
+int TConversionViews::LinesHeight() const
+{
+    return 2 * (m_chainLine->fontMetrics().height() + 2);
+}
+
+void TConversionViews::Place(const QRect& lines, const QRect& toList)
+{
+    const int lineHeight = lines.height() / 2;
+    m_chainLine->setGeometry(lines.x(), lines.y(), lines.width(), lineHeight);
+    m_feetInchesLine->setGeometry(lines.x(), lines.y() + lineHeight, lines.width(), lineHeight);
+    m_table->setGeometry(toList);
+}
+
+void TConversionViews::SetTableShown(bool shown)
+{
+    m_tableShown = shown;
+    if (shown && m_category)
+        UpdateTable(*m_category, m_value);
+    m_table->setVisible(shown);
+    m_toList.setVisible(!shown);
+    if (shown)
+        m_table->raise();
+}
+
+QString TConversionViews::FeetInchesText() const
+{
+    return m_feetInchesLine->text();
+}
+
+void TConversionViews::SetToHint(const QString& hint)
+{
+    m_toHint = hint;
+    m_toValue.setToolTip(m_chain.isEmpty() ? hint : hint + QLatin1Char('\n') + m_chain);
+}
+
+}  // namespace pelbrook

@@ -1,0 +1,66 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "base/Extended.h"
+#include "conversion/QelkitConversion.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+
+namespace pelbrook {
+
+class TAllUnitsTable;
+class TQelFloatEdit;
+class TUnitListBox;
+
+// What a conversion shows besides its result: the chain it was computed by, on a line
+// under the lists and in the To field's tool tip; on the Distance tab, when the To unit is
+// Feet, Inches or Yards, the length in feet, inches and fractions; and, when asked for, the
+// From value in every unit of the category in place of the To list.
+class TConversionViews : public QObject {
+    Q_OBJECT
+
+public:
+    // The lines and the table are children of `client`.
+    TConversionViews(QWidget* client, TQelFloatEdit& toValue, TUnitListBox& fromList, TUnitListBox& toList);
+
+    // What the latest conversion was; refreshes every view. `denominator` is the setting,
+    // 16 when it is none of 16, 32 and 64.
+    void Update(const CategoryInfo& category, Extended value, int denominator);
+
+    // The height the lines take under the lists, and where they go.
+    int LinesHeight() const;
+    void Place(const QRect& lines, const QRect& toList);
+
+    bool TableShown() const { return m_tableShown; }
+    void SetTableShown(bool shown);
+
+    QString ChainText() const { return m_chain; }
+    QString FeetInchesText() const;
+    TAllUnitsTable& Table() const { return *m_table; }
+
+    // The To field's hint, which the chain follows in its tool tip.
+    void SetToHint(const QString& hint);
+
+private:
+    void UpdateTable(const CategoryInfo& category, Extended value);
+    void UpdateFeetInches(const CategoryInfo& category, Extended value, int denominator);
+
+    TQelFloatEdit& m_toValue;
+    TUnitListBox& m_fromList;
+    TUnitListBox& m_toList;
+    QLabel* m_chainLine = nullptr;
+    QLabel* m_feetInchesLine = nullptr;
+    TAllUnitsTable* m_table = nullptr;
+    QString m_chain;
+    QString m_toHint;
+    bool m_tableShown = false;
+    // What the table shows until it is shown, when it is filled at once.
+    const CategoryInfo* m_category = nullptr;
+    Extended m_value = 0;
+};
+
+}  // namespace pelbrook

@@ -1,0 +1,138 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "app/UnitFinder.h"
+
+#include "app/CategoryTabs.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace pelbrook {
+
+namespace {
+
+QString tabCaptionOf(TQelUnitCategory category)
+{
+    const auto tab = std::find_if(CategoryTabs.begin(), CategoryTabs.end(),
+                                  [category](const CategoryTab& t) { return t.category == category; });
+    return QString::fromUtf8(tab->caption.data(), static_cast<qsizetype>(tab->caption.size()));
+}
+
+// "Pounds per Square Inch  (Pressure)", with the unit name of the language loaded now.
+QString matchText(const UnitRef& unit)
+{
+    const std::string& name = UnitNameTable(unit.category->category)[static_cast<std::size_t>(unit.code)];
+    return QString::fromStdString(name) + QStringLiteral("  (") + tabCaptionOf(unit.category->category)
+           + QLatin1Char(')');
+}
+
+}  // namespace
+
+TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("FindField"));
+    setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
+    setClearButtonEnabled(true);
+    setAccessibleName(QStringLiteral("Find a unit"));
+    const QString hint = QStringLiteral(
+        "Type any part of a unit's name or symbol. Enter converts from the unit, Shift+Enter to it; Escape returns.");
+    setAccessibleDescription(hint);
+    setToolTip(hint);
+
+    m_results = new QListWidget(resultsParent);
+    m_results->setObjectName(QStringLiteral("FindResults"));
+    m_results->setAccessibleName(QStringLiteral("Units found"));
+    m_results->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
+    m_results->hide();
+    connect(this, &QLineEdit::textChanged, this, [this] { ShowMatches(); });
+    connect(m_results, &QListWidget::itemClicked, this, [this] { Choose(false); });
+    // Escape gives the focus back to the control it came from, by key or by mouse.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old && old != this)
+            m_returnTo = old;
+    });
+}
+
+void TUnitFinder::Start()
+{
+    setFocus(Qt::ShortcutFocusReason);
+    selectAll();
+    ShowMatches();
+}
+
+void TUnitFinder::SetResultsGeometry(const QRect& geometry)
+{
+    m_results->setGeometry(geometry);
+}
+
+void TUnitFinder::ShowMatches()
+{
+    m_matches = m_search.Find(text().trimmed().toStdString());
+    m_results->clear();
+    for (const UnitRef& unit : m_matches)
+        m_results->addItem(matchText(unit));
+    m_results->setCurrentRow(m_matches.empty() ? -1 : 0);
+    m_results->setVisible(!text().trimmed().isEmpty());
+    m_results->raise();
+}
+
+void TUnitFinder::MoveChoice(int by)
+{
+    if (m_results->count() > 0)
+        m_results->setCurrentRow(std::clamp(m_results->currentRow() + by, 0, m_results->count() - 1));
+}
+
+void TUnitFinder::Choose(bool asTo)
+{
+    const int row = m_results->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_matches.size())) {
+        QApplication::beep();
+        return;
+    }
+    const UnitRef unit = m_matches[static_cast<std::size_t>(row)];
+    Finish();
+    if (OnChoose)
+        OnChoose(unit, asTo);
+}
+
+// Clears the search and gives the focus back to where it was.
+void TUnitFinder::Finish()
+{
+    clear();
+    m_results->hide();
+    if (m_returnTo)
+        m_returnTo->setFocus(Qt::OtherFocusReason);
+    else
+        clearFocus();
+}
+
+void TUnitFinder::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Choose(event->modifiers() & Qt::ShiftModifier);
+        return;
+    case Qt::Key_Escape:
+        Finish();
+        return;
+    case Qt::Key_Down:
+        MoveChoice(1);
+        return;
+    case Qt::Key_Up:
+        MoveChoice(-1);
+        return;
+    case Qt::Key_PageDown:
+        MoveChoice(10);
+        return;
+    case Qt::Key_PageUp:
+        MoveChoice(-10);
+        return;
+    default:
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+}  // namespace pelbrook

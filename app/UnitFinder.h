@@ -1,0 +1,49 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "conversion/UnitSearch.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <functional>
+
+class QListWidget;
+
+namespace pelbrook {
+
+// The Find field: as the user types, every unit whose names, enumerator or symbols hold the
+// text is listed with its tab, over the unit lists. Enter takes the chosen unit as From,
+// Shift+Enter as To; Up and Down choose; Escape clears the search and gives the focus back.
+class TUnitFinder : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // The results list is a child of resultsParent, shown only while there is a search.
+    TUnitFinder(QWidget* resultsParent, QWidget* parent = nullptr);
+
+    // Focuses the field with its text selected, remembering where the focus was.
+    void Start();
+    // Where the results list lies while it is shown.
+    void SetResultsGeometry(const QRect& geometry);
+    QListWidget& Results() const { return *m_results; }
+
+    // The unit chosen, and whether as the To unit.
+    std::function<void(const UnitRef& unit, bool asTo)> OnChoose;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowMatches();
+    void Choose(bool asTo);
+    void Finish();
+    void MoveChoice(int by);
+
+    UnitSearch m_search;  // built once
+    std::vector<UnitRef> m_matches;
+    QListWidget* m_results = nullptr;
+    QPointer<QWidget> m_returnTo;  // where the focus came from
+};
+
+}  // namespace pelbrook

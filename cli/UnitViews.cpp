@@ -1,0 +1,63 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "cli/UnitViews.h"
+
+#include "cli/CliErrors.h"
+#include "cli/Converter.h"
+#include "conversion/EveryUnit.h"
+#include "conversion/FeetInches.h"
+#include "conversion/UnitChain.h"
+
+#include <algorithm>
+
+namespace pelbrook {
+
+namespace {
+
+UnitRef unitOf(const UnitIndex& index, std::string_view text, const CategoryInfo* only)
+{
+    UnitMatch found = index.match(text, only);
+    if (!found.unit)
+        throw UsageError(found.problem);
+    return *found.unit;
+}
+
+}  // namespace
+
+std::string chainLine(const UnitIndex& index, const CategoryInfo* only, std::string_view from, std::string_view to)
+{
+    const UnitRef in = unitOf(index, from, only);
+    const UnitRef out = unitOf(index, to, in.category);
+    return ChainText(*in.category, in.code, out.code);
+}
+
+std::string everyUnitLines(const UnitIndex& index, const CategoryInfo* only, std::string_view value,
+                           std::string_view from, const OutputFormat& format, TQelAngleMode angleMode)
+{
+    const UnitRef unit = unitOf(index, from, only);
+    std::vector<UnitValue> values = EveryUnitValue(*unit.category, unit.code, readValue(value, angleMode));
+    const auto nameOf = [&](const UnitValue& v) { return UnitName({unit.category, v.code}); };
+    std::stable_sort(values.begin(), values.end(),
+                     [&](const UnitValue& a, const UnitValue& b) { return NameSortsBefore(nameOf(a), nameOf(b)); });
+    std::string lines;
+    for (const UnitValue& v : values) {
+        lines.append(nameOf(v)).append("\t");
+        if (v.value)
+            lines.append(formatResult(*v.value, format));
+        else
+            lines.append("error: ").append(v.refusal);
+        lines += '\n';
+    }
+    return lines;
+}
+
+std::string feetInchesLine(Converter& converter, std::string_view value, std::string_view from,
+                           int denominator, TQelAngleMode angleMode)
+{
+    const Extended inches = converter.convert(readValue(value, angleMode), from, "edtInches");
+    const auto length = ToFeetInches(inches, denominator);
+    if (!length)
+        throw ValueError("too long to show in feet and inches");
+    return FeetInchesText(*length);
+}
+
+}  // namespace pelbrook

@@ -1,0 +1,310 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "conversion/FeetInches.h"
+
+#include "conversion/QelkitUnits.h"
+#include "numtext/QelkitConvert.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+namespace pelbrook {
+
+namespace {
+
+constexpr Extended kMaxFeet = 1E15L;
+
+// Fractions with a glyph of their own, by numerator and denominator.
+struct FractionGlyph {
+    int numerator;
+    int denominator;
+    std::string_view glyph;
+};
+constexpr std::array<FractionGlyph, 7> kFractionGlyphs{{
+    {1, 2, "½"}, {1, 4, "¼"}, {3, 4, "¾"}, {1, 8, "⅛"}, {3, 8, "⅜"}, {5, 8, "⅝"}, {7, 8, "⅞"},
+}};
+constexpr std::array<std::string_view, 10> kSuperscripts{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+constexpr std::array<std::string_view, 10> kSubscripts{"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+constexpr std::string_view kFractionSlash = "⁄";
+
+std::string digitsIn(int number, const std::array<std::string_view, 10>& digits)
+{
+    std::string text;
+    for (char c : std::to_string(number))
+        text += digits[static_cast<std::size_t>(c - '0')];
+    return text;
+}
+
+// ¼, or ⁵⁄₁₆ where no glyph exists.
+std::string fractionText(int numerator, int denominator)
+{
+    for (const FractionGlyph& f : kFractionGlyphs)
+        if (f.numerator == numerator && f.denominator == denominator)
+            return std::string(f.glyph);
+    return digitsIn(numerator, kSuperscripts) + std::string(kFractionSlash) + digitsIn(denominator, kSubscripts);
+}
+
+// The error in two significant digits: 0.0059, 0.00061.
+std::string errorText(Extended error)
+{
+    const Extended magnitude = std::fabs(error);
+    const int decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 18);
+    std::string text = error > 0 ? "+" : "−";
+    return text += FloatToFixedTextTrimmed(magnitude, decimals);
+}
+
+// Reads the text from its start, one piece at a time.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : m_rest(text) {}
+
+    bool atEnd()
+    {
+        skipBlanks();
+        return m_rest.empty();
+    }
+
+    // One of the words, as a whole word when it is a word.
+    bool take(std::initializer_list<std::string_view> words)
+    {
+        skipBlanks();
+        for (std::string_view word : words) {
+            if (!startsWithNoCase(word))
+                continue;
+            const bool isWord = word.front() >= 'a' && word.front() <= 'z';
+            const bool followedByLetter = m_rest.size() > word.size() && std::isalpha(static_cast<unsigned char>(m_rest[word.size()]));
+            if (isWord && followedByLetter)
+                continue;
+            m_rest.remove_prefix(word.size());
+            return true;
+        }
+        return false;
+    }
+
+    // Digits with at most one decimal point ('.' or the decimal separator).
+    std::optional<Extended> number()
+    {
+        skipBlanks();
+        std::string digits;
+        bool point = false;
+        std::size_t used = 0;
+        for (; used < m_rest.size(); ++used) {
+            const char c = m_rest[used];
+            if (c >= '0' && c <= '9') {
+                digits += c;
+            } else if ((c == '.' || c == DecimalSeparator()) && !point) {
+                digits += '.';
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (digits.empty() || digits == ".")
+            return std::nullopt;
+        m_rest.remove_prefix(used);
+        return std::strtold(digits.c_str(), nullptr);
+    }
+
+    // A fraction: 1/4, ¼ or ⁵⁄₁₆, after an optional '-' joining it to whole inches.
+    std::optional<Extended> fraction()
+    {
+        const std::string_view before = m_rest;
+        skipBlanks();
+        if (!m_rest.empty() && m_rest.front() == '-')
+            m_rest.remove_prefix(1);
+        skipBlanks();
+        for (const FractionGlyph& f : kFractionGlyphs)
+            if (m_rest.starts_with(f.glyph)) {
+                m_rest.remove_prefix(f.glyph.size());
+                return static_cast<Extended>(f.numerator) / f.denominator;
+            }
+        if (const auto value = scriptFraction())
+            return value;
+        if (const auto value = slashFraction())
+            return value;
+        m_rest = before;
+        return std::nullopt;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (!m_rest.empty() && m_rest.front() == ' ')
+            m_rest.remove_prefix(1);
+    }
+
+    bool startsWithNoCase(std::string_view word) const
+    {
+        if (m_rest.size() < word.size())
+            return false;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(m_rest[i])) != static_cast<unsigned char>(word[i]))
+                return false;
+        return true;
+    }
+
+    std::optional<int> scriptDigits(const std::array<std::string_view, 10>& digits)
+    {
+        int value = 0;
+        bool any = false;
+        for (bool more = true; more && value < 100000;) {
+            more = false;
+            for (std::size_t d = 0; d < digits.size(); ++d)
+                if (m_rest.starts_with(digits[d])) {
+                    m_rest.remove_prefix(digits[d].size());
+                    value = value * 10 + static_cast<int>(d);
+                    any = more = true;
+                }
+        }
+        return any ? std::optional(value) : std::nullopt;
+    }
+
+    std::optional<Extended> ratio(std::optional<int> numerator, std::optional<int> denominator)
+    {
+        if (!numerator || !denominator || *denominator == 0)
+            return std::nullopt;
+        return static_cast<Extended>(*numerator) / *denominator;
+    }
+
+    std::optional<Extended> scriptFraction()
+    {
+        const std::string_view before = m_rest;
+        const auto numerator = scriptDigits(kSuperscripts);
+        if (numerator && m_rest.starts_with(kFractionSlash)) {
+            m_rest.remove_prefix(kFractionSlash.size());
+            if (const auto value = ratio(numerator, scriptDigits(kSubscripts)))
+                return value;
+        }
+        m_rest = before;
+        return std::nullopt;
+    }
+
+    std::optional<int> integer()
+    {
+        int value = 0;
+        std::size_t used = 0;
+        for (; used < m_rest.size() && used < 6 && m_rest[used] >= '0' && m_rest[used] <= '9'; ++used)
+            value = value * 10 + (m_rest[used] - '0');
+        if (used == 0)
+            return std::nullopt;
+        m_rest.remove_prefix(used);
+        return value;
+    }
+
+    std::optional<Extended> slashFraction()
+    {
+        const std::string_view before = m_rest;
+        const auto numerator = integer();
+        if (numerator && (m_rest.starts_with('/') || m_rest.starts_with(kFractionSlash))) {
+            m_rest.remove_prefix(m_rest.starts_with('/') ? 1 : kFractionSlash.size());
+            if (const auto value = ratio(numerator, integer()))
+                return value;
+        }
+        m_rest = before;
+        return std::nullopt;
+    }
+
+    std::string_view m_rest;
+};
+
+const std::initializer_list<std::string_view> kFootMarks{"feet", "foot", "ft", "'", "′"};
+const std::initializer_list<std::string_view> kInchMarks{"inches", "inch", "in", "''", "\"", "″"};
+
+// Whole inches and a fraction, or a fraction alone: 11 1/4, 11-1/4, 6.5, ¼.
+std::optional<Extended> inchesPart(Reader& reader)
+{
+    if (const auto fraction = reader.fraction())
+        return fraction;
+    const auto whole = reader.number();
+    if (!whole)
+        return std::nullopt;
+    return *whole + reader.fraction().value_or(0);
+}
+
+}  // namespace
+
+bool IsFeetInchesDenominator(int denominator)
+{
+    return denominator == 16 || denominator == 32 || denominator == 64;
+}
+
+std::optional<FeetInches> ToFeetInches(Extended inches, int denominator)
+{
+    if (!std::isfinite(inches) || std::fabs(inches) > kMaxFeet * 12 || !IsFeetInchesDenominator(denominator))
+        return std::nullopt;
+    const Extended magnitude = std::fabs(inches);
+    const auto parts = static_cast<std::int64_t>(std::llroundl(magnitude * denominator));
+    const std::int64_t perFoot = 12 * static_cast<std::int64_t>(denominator);
+    FeetInches length;
+    length.feet = parts / perFoot;
+    length.inches = static_cast<int>(parts % perFoot / denominator);
+    const auto rest = static_cast<int>(parts % denominator);
+    const int common = rest == 0 ? denominator : std::gcd(rest, denominator);
+    length.numerator = rest / common;
+    length.denominator = denominator / common;
+    length.negative = inches < 0 && parts != 0;
+    const Extended shown = static_cast<Extended>(parts) / denominator;
+    length.error = inches < 0 ? magnitude - shown : shown - magnitude;
+    return length;
+}
+
+std::string FeetInchesText(const FeetInches& length)
+{
+    std::string text = length.negative ? "−" : "";
+    if (length.feet != 0)
+        text += std::to_string(length.feet) + "′ ";
+    text += std::to_string(length.inches);
+    if (length.numerator != 0)
+        text.append(" ").append(fractionText(length.numerator, length.denominator));
+    text += "″";
+    if (length.error != 0)
+        text.append(" (").append(errorText(length.error)).append("″)");
+    return text;
+}
+
+std::optional<Extended> ReadFeetInches(std::string_view text)
+{
+    Reader reader(text);
+    const bool negative = reader.take({"-", "−"});
+    Extended inches = 0;
+    bool marked = false;
+    std::optional<Extended> first = inchesPart(reader);
+    if (!first)
+        return std::nullopt;
+    // '' is an inch mark, so the inch marks are tried before the foot mark '.
+    if (reader.take(kInchMarks)) {
+        inches = *first;
+        marked = true;
+    } else if (reader.take(kFootMarks)) {
+        inches = *first * 12;
+        marked = true;
+        if (!reader.atEnd()) {
+            const auto rest = inchesPart(reader);
+            if (!rest)
+                return std::nullopt;
+            reader.take(kInchMarks);
+            inches += *rest;
+        }
+    }
+    if (!marked || !reader.atEnd())
+        return std::nullopt;
+    return negative ? -inches : inches;
+}
+
+std::optional<Extended> ReadFeetInchesIn(const CategoryInfo& category, int code, std::string_view text)
+{
+    if (category.category != TQelUnitCategory::eucDistance)
+        return std::nullopt;
+    const bool feet = code == static_cast<int>(TQelDistType::edtFeet);
+    if (!feet && code != static_cast<int>(TQelDistType::edtInches))
+        return std::nullopt;
+    const std::optional<Extended> inches = ReadFeetInches(text);
+    if (!inches || !feet)
+        return inches;
+    return *inches / 12;
+}
+
+}  // namespace pelbrook

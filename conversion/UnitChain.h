@@ -1,0 +1,25 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#pragma once
+
+#include "conversion/QelkitConversion.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pelbrook {
+
+// The steps a value takes from one unit of the category to another, read from the unit
+// tables: the From unit's chain into the base unit, then the To unit's chain out of it.
+std::vector<Step> ConversionSteps(const CategoryInfo& category, int from, int to);
+
+// The steps as text, each constant in the shortest digits that name its exact 80-bit value.
+// Multiplications and divisions alone read as a list: "× 12 × 0.0254". A chain with an
+// addition, a subtraction or the value as divisor reads as a formula in x, bracketed where
+// the order needs it: "(x − 32) × 5 ÷ 9". No step at all reads "unchanged".
+std::string StepsText(std::span<const Step> steps);
+
+// "Feet → Metres: × 12 × 0.0254", with the unit names loaded now.
+std::string ChainText(const CategoryInfo& category, int from, int to);
+
+}  // namespace pelbrook
