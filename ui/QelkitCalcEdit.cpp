@@ -61,8 +61,8 @@ TQelCalcEdit::TQelCalcEdit(QWidget* parent)
     : TQelCustomBtnPanel(parent), m_editor(new TQelFloatEdit(this)), m_button(new QToolButton(this))
 {
     // The panel is never a tab stop itself; focus given to it, also by a label's
-    // accelerator, goes to the inner field.
-    setFocusPolicy(Qt::NoFocus);
+    // accelerator (which skips a buddy without any focus policy), goes to the inner field.
+    setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(m_editor);
     setFrameShape(QFrame::NoFrame);
     m_editor->SetAlignment(TQelAlignment::taRightJustify);
@@ -195,9 +195,9 @@ void TQelCalcEdit::PopupCalculator()
     {
         // The button rests while the popup is open; the inner field keeps its focus, so
         // opening the popup is no exit from the field.
+        const auto enableAgain = qScopeGuard([this] { updateButtonEnabled(); });
         const QScopedValueRollback<bool> open(m_popupOpen, true);
         updateButtonEnabled();
-        const auto enableAgain = qScopeGuard([this] { updateButtonEnabled(); });
         std::optional<SeparatorScope> separators;
         if (CustomSeparators())
             separators.emplace(CustomThousands(), CustomDecimal());

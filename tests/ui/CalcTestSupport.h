@@ -17,6 +17,23 @@
 
 namespace pelbrook {
 
+// Types characters where the keyboard focus of the window is.
+inline void typeInto(QWidget& window, const char* keys)
+{
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    QTest::keyClicks(target, QLatin1String(keys));
+}
+
+// Runs `user` on the modal window once it is up, as a user would act on it.
+inline void whenModalShows(std::function<void(QWidget& window)> user)
+{
+    QTimer::singleShot(0, [user = std::move(user)] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        user(*window);
+    });
+}
+
 // Calculator windows under test: the separators "," and "." are set, and message boxes are
 // recorded instead of shown.
 class CalcWindowTest : public OffscreenTest {
@@ -34,23 +51,6 @@ protected:
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    // Types characters where the keyboard focus of the window is.
-    static void typeInto(QWidget& window, const char* keys)
-    {
-        QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-        QTest::keyClicks(target, QLatin1String(keys));
-    }
-
-    // Runs `user` on the modal window once it is up, as a user would act on it.
-    static void whenModalShows(std::function<void(QWidget& window)> user)
-    {
-        QTimer::singleShot(0, [user = std::move(user)] {
-            QWidget* window = QApplication::activeModalWidget();
-            ASSERT_NE(window, nullptr);
-            user(*window);
-        });
     }
 
     std::vector<QString> messages;
