@@ -133,9 +133,9 @@ QString fromBytes(const std::string& text) { return QString::fromStdString(text)
 
 TQelCalcDisplay::TQelCalcDisplay(const QString& name, QWidget* parent) : QLabel(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setAutoFillBackground(true);
+    // The display paints every pixel itself, so nothing behind it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setToolTip(name);
@@ -150,18 +150,29 @@ void TQelCalcDisplay::ShowText(const QString& text)
     setAccessibleDescription(text);
 }
 
-// The text is drawn in the label's font, or smaller when that would not fit.
+// A sunken panel of one pixel, filled; the text in the label's font, or smaller when that
+// would not fit. Drawn by hand: it is repainted after every key.
 void TQelCalcDisplay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    drawFrame(&painter);
-    const QRect area = contentsRect().adjusted(3, 0, -3, 0);
+    const QRect all = rect();
+    const QPalette& colours = palette();
+    painter.fillRect(all, colours.color(backgroundRole()));
+    painter.fillRect(0, 0, all.width(), 1, colours.color(QPalette::Dark));
+    painter.fillRect(0, 0, 1, all.height(), colours.color(QPalette::Dark));
+    painter.fillRect(0, all.height() - 1, all.width(), 1, colours.color(QPalette::Light));
+    painter.fillRect(all.width() - 1, 0, 1, all.height(), colours.color(QPalette::Light));
+
+    const QRect area = all.adjusted(4, 1, -4, -1);
     QFont font = this->font();
-    const int needed = QFontMetrics(font).horizontalAdvance(text());
-    if (needed > area.width() && font.pixelSize() > 0)
-        font.setPixelSize(std::max(6, font.pixelSize() * area.width() / needed));
+    const QFontMetrics metrics(font);
+    if (metrics.maxWidth() * text().size() > area.width()) {
+        const int needed = metrics.horizontalAdvance(text());
+        if (needed > area.width() && font.pixelSize() > 0)
+            font.setPixelSize(std::max(6, font.pixelSize() * area.width() / needed));
+    }
     painter.setFont(font);
-    painter.setPen(palette().color(foregroundRole()));
+    painter.setPen(colours.color(foregroundRole()));
     painter.drawText(area, int(alignment()), text());
 }
 
@@ -194,8 +205,9 @@ TQelCalcForm::TQelCalcForm(QWidget* parent)
         spinButton->setAccessibleName(spinButton->arrowType() == Qt::UpArrow ? QStringLiteral("More Decimal Places")
                                                                              : QStringLiteral("Fewer Decimal Places"));
 
-    createButtons();
+    // The font before the buttons, so they take it as they are made.
     ApplyFont(QStringLiteral("Arial"));
+    createButtons();
     m_engine->AllClear();
     hookEngine();
     RefreshFromEngine();
@@ -280,20 +292,26 @@ void TQelCalcForm::createButtons()
     m_actions.insert(QStringLiteral("ClearEntryKey"), engineKey(&IQelCalcEngine::Clear));
 }
 
-// A button's accessible name is its hint, or its caption when it has none.
+// A button's accessible name is its hint; without one, the caption names it.
 QToolButton* TQelCalcForm::addButton(const QString& name, const QString& caption, const QString& hint, Action action)
 {
     auto* button = new QToolButton(m_panel);
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
-    button->setAccessibleName(hint.isEmpty() ? caption : hint);
+    if (!hint.isEmpty())
+        button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(button, &QToolButton::clicked, this, [this, name] { Press(name); });
+    connect(button, &QToolButton::clicked, this, &TQelCalcForm::buttonClicked);
     m_buttons.insert(name, button);
     m_actions.insert(name, std::move(action));
     return button;
+}
+
+void TQelCalcForm::buttonClicked()
+{
+    Press(sender()->objectName());
 }
 
 void TQelCalcForm::Press(const QString& buttonName)
@@ -352,9 +370,10 @@ void TQelCalcForm::applyLayout()
     for (const Place& place : Places) {
         QToolButton* button = m_buttons.value(QLatin1String(place.button));
         const Row row = m_smallCalc ? place.small : place.full;
-        button->setVisible(row != Row::Hidden);
         const int column = m_smallCalc && place.smallColumn >= 0 ? place.smallColumn : place.column;
+        // Placed before shown: a shown widget without a size of its own measures itself.
         button->setGeometry(Margin + column * ButtonW, rowTop(row, m_smallCalc), place.span * ButtonW, ButtonH);
+        button->setVisible(row != Row::Hidden);
     }
     const int memoryTop = rowTop(Row::Digits1, m_smallCalc) + 5 * ButtonH + 5;
     m_memoryDisplay->setGeometry(Margin, memoryTop, displayW, DisplayH);
@@ -385,23 +404,15 @@ void TQelCalcForm::SetStayOnTop(bool on)
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 
+// The buttons and the spinner take the panel's font; the displays keep their own size.
 void TQelCalcForm::ApplyFont(const QString& family)
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_decimals, m_valueDisplay, m_memoryDisplay}) {
-        QFont font = widget->font();
-        font.setFamily(family);
-        widget->setFont(font);
-    }
-    for (QToolButton* button : std::as_const(m_buttons)) {
-        QFont font = button->font();
-        font.setFamily(family);
-        button->setFont(font);
-    }
-    for (TQelCalcDisplay* display : {m_valueDisplay, m_memoryDisplay}) {
-        QFont font = display->font();
-        font.setPixelSize(DisplayPixelSize);
-        display->setFont(font);
-    }
+    QFont font = m_panel->font();
+    font.setFamily(family);
+    m_panel->setFont(font);
+    font.setPixelSize(DisplayPixelSize);
+    m_valueDisplay->setFont(font);
+    m_memoryDisplay->setFont(font);
 }
 
 void TQelCalcForm::SetExitHint(const QString& hint)
@@ -457,8 +468,10 @@ void TQelCalcForm::changeEvent(QEvent* event)
 // The window sees every key first, whichever of its controls has the focus.
 void TQelCalcForm::watchKeysOfChildren()
 {
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    const auto children = findChildren<QWidget*>();
+    for (QWidget* child : children)
+        if (child->focusPolicy() != Qt::NoFocus)
+            child->installEventFilter(this);
 }
 
 bool TQelCalcForm::eventFilter(QObject* watched, QEvent* event)

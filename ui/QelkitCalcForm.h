@@ -81,6 +81,7 @@ private:
 
     void createButtons();
     QToolButton* addButton(const QString& name, const QString& caption, const QString& hint, Action action);
+    void buttonClicked();
     void hookEngine();
     void unhookEngine();
     void showValue();

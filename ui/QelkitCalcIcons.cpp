@@ -2,9 +2,11 @@
 #include "ui/QelkitCalcIcons.h"
 
 #include <QFile>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 // Resources of a static library are registered by hand; this must stand outside any namespace.
@@ -17,11 +19,13 @@ namespace pelbrook {
 
 namespace {
 
-// The pictures say "currentColor"; each mode gets the text with its colour put in.
+// The pictures say "currentColor"; each mode gets the text with its colour put in. Drawn
+// pictures are shared through the pixmap cache, so a new window draws none it has seen.
 class TintedSvgEngine final : public QIconEngine {
 public:
-    TintedSvgEngine(QByteArray svg, const QPalette& palette)
-        : m_svg(std::move(svg)),
+    TintedSvgEngine(QString name, QByteArray svg, const QPalette& palette)
+        : m_name(std::move(name)),
+          m_svg(std::move(svg)),
           m_normal(palette.color(QPalette::Active, QPalette::ButtonText)),
           m_disabled(palette.color(QPalette::Disabled, QPalette::ButtonText))
     {
@@ -35,11 +39,20 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap picture(size);
+        const QString key = QStringLiteral("pelbrook-calc:%1:%2:%3x%4")
+                                .arg(m_name, colour(mode).name())
+                                .arg(size.width())
+                                .arg(size.height());
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture))
+            return picture;
+        picture = QPixmap(size);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         paint(&painter, QRect(QPoint(), size), mode, state);
+        painter.end();
+        QPixmapCache::insert(key, picture);
         return picture;
     }
 
@@ -47,13 +60,15 @@ public:
     QString key() const override { return QStringLiteral("pelbrook-tinted-svg"); }
 
 private:
+    const QColor& colour(QIcon::Mode mode) const { return mode == QIcon::Disabled ? m_disabled : m_normal; }
+
     QByteArray tinted(QIcon::Mode mode) const
     {
-        const QColor& colour = mode == QIcon::Disabled ? m_disabled : m_normal;
         QByteArray text = m_svg;
-        return text.replace("currentColor", colour.name().toLatin1());
+        return text.replace("currentColor", colour(mode).name().toLatin1());
     }
 
+    QString m_name;
     QByteArray m_svg;
     QColor m_normal;
     QColor m_disabled;
@@ -65,10 +80,15 @@ QIcon calcIcon(const QString& name, const QPalette& palette)
 {
     static const bool registered = (registerCalcIcons(), true);
     Q_UNUSED(registered);
-    QFile file(QStringLiteral(":/calc/icons/%1.svg").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QIcon(new TintedSvgEngine(file.readAll(), palette));
+    static QHash<QString, QByteArray> texts;  // read once each
+    auto text = texts.find(name);
+    if (text == texts.end()) {
+        QFile file(QStringLiteral(":/calc/icons/%1.svg").arg(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        text = texts.insert(name, file.readAll());
+    }
+    return QIcon(new TintedSvgEngine(name, *text, palette));
 }
 
 }  // namespace pelbrook

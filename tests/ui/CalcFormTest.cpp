@@ -4,6 +4,7 @@
 #include "ui/QelkitCalcForm.h"
 #include "ui/QelkitSpinEdit.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QToolButton>
@@ -207,12 +208,18 @@ TEST_F(CalcFormTest, TheCloseBoxTransfers)
 
 TEST_F(CalcFormTest, EveryControlHasAnAccessibleName)
 {
+    const auto accessibleName = [](QWidget* widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
     const auto buttons = form.findChildren<QToolButton*>();
     for (QToolButton* each : buttons)
-        EXPECT_FALSE(each->accessibleName().isEmpty()) << each->objectName().toStdString();
-    EXPECT_EQ(button("SevenBtn")->accessibleName(), "7");
-    EXPECT_EQ(button("AddBtn")->accessibleName(), "Add");
-    EXPECT_EQ(form.DecimalsSpin().accessibleName(), "Decimal Places");
+        EXPECT_FALSE(accessibleName(each).isEmpty()) << each->objectName().toStdString();
+    EXPECT_EQ(accessibleName(button("SevenBtn")), "7");
+    EXPECT_EQ(accessibleName(button("AddBtn")), "Add");
+    EXPECT_EQ(accessibleName(button("SinBtn")), "Sine of Value");
+    EXPECT_EQ(accessibleName(button("PointBtn")), "Decimal Point");
+    EXPECT_EQ(accessibleName(&form.DecimalsSpin()), "Decimal Places");
     type("5");
     const auto displays = form.findChildren<TQelCalcDisplay*>();
     ASSERT_EQ(displays.size(), 2);
