@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace pelbrook {
@@ -283,6 +284,9 @@ void TQelCalcEdit::layoutParts()
     const int buttonWidth = HideButton() ? 0 : ButtonWidth;
     m_editor->setGeometry(0, 0, width() - buttonWidth, height());
     m_button->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
+    // The picture keeps a margin inside the button, so the style never clips it.
+    const int side = std::max(8, std::min(buttonWidth, height()) - 7);
+    m_button->setIconSize(QSize(side, side));
 }
 
 void TQelCalcEdit::changeEvent(QEvent* event)
