@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 // The popup calculator against the plainest window of the same parts, offscreen: opening it
 // (create, show, first paint, close) and one key press up to the repainted display.
+#include "bench/OffscreenApplication.h"
 #include "numtext/QelkitConvert.h"
 #include "ui/QelkitCalcForm.h"
 
@@ -17,19 +18,6 @@
 namespace {
 
 using namespace pelbrook;
-
-QApplication& offscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "calc_window_bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit Qt's own statics may already be gone.
-    static QApplication* const app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // What every opening does once the window exists: show it and paint it once, then close it.
 void showPaintClose(QWidget& window)

@@ -1,4 +1,5 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "bench/OffscreenApplication.h"
 #include "numtext/QelkitConvert.h"
 #include "ui/QelkitNumEdit.h"
 
@@ -11,19 +12,6 @@
 namespace {
 
 using namespace pelbrook;
-
-QApplication& offscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "field_bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit Qt's own statics may already be gone.
-    static QApplication* const app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // The result field's update after each keystroke: a new value written to a shown, read-only,
 // grouped full-accuracy field. The values differ, so every write rebuilds the text.

@@ -139,32 +139,34 @@ TEST_F(CalcEditTest, AReadOnlyFieldIgnoresTheButtonAndAltDown)
     EXPECT_TRUE(button()->isEnabled());
 }
 
-TEST_F(CalcEditTest, TheRealPopupTransfersItsValue)
+struct LeavePopupCase {
+    const char* name;
+    const char* keys;
+    Qt::Key leaveKey;
+    Extended value;  // the field's value afterwards; it starts at 6
+    bool cancelled;
+};
+
+class CalcEditLeaveTest : public CalcEditTest, public ::testing::WithParamInterface<LeavePopupCase> {};
+
+TEST_P(CalcEditLeaveTest, TheRealPopupTransfersOrKeepsTheValue)
 {
     field->SetAsFloat(6);
     showAndFocus(field);
     whenModalShows([](QWidget& window) {
-        typeInto(window, "*7");
-        QTest::keyClick(window.focusWidget(), Qt::Key_F10);
+        typeInto(window, GetParam().keys);
+        QTest::keyClick(window.focusWidget(), GetParam().leaveKey);
     });
     field->PopupCalculator();
-    EXPECT_EQ(field->AsFloat(), 7);
-    EXPECT_FALSE(field->PopupCancelled());
+    EXPECT_EQ(field->AsFloat(), GetParam().value);
+    EXPECT_EQ(field->PopupCancelled(), GetParam().cancelled);
     EXPECT_TRUE(field->Focused());
 }
 
-TEST_F(CalcEditTest, ACancelledPopupKeepsTheValue)
-{
-    field->SetAsFloat(6);
-    showAndFocus(field);
-    whenModalShows([](QWidget& window) {
-        typeInto(window, "99");
-        QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
-    });
-    field->PopupCalculator();
-    EXPECT_EQ(field->AsFloat(), 6);
-    EXPECT_TRUE(field->PopupCancelled());
-}
+INSTANTIATE_TEST_SUITE_P(Keys, CalcEditLeaveTest,
+                         ::testing::Values(LeavePopupCase{"ExitTransfersTheTypedNumber", "*7", Qt::Key_F10, 7, false},
+                                           LeavePopupCase{"CancelKeepsTheValue", "99", Qt::Key_Escape, 6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DecimalsCase {
     const char* name;
