@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitCalculator.h"
 
+#include "conversion/QelkitStore.h"
 #include "ui/QelkitCalcEdit.h"
 #include "ui/QelkitColor.h"
 #include "ui/QelkitMessages.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <algorithm>
@@ -46,6 +48,7 @@ TQelCalculator::TQelCalculator(QObject* owner) : QObject(owner) {}
 // The linked fields drop their link and go back to their built-in picture.
 TQelCalculator::~TQelCalculator()
 {
+    SetUICtrl(nullptr);
     const std::vector<TQelCalcEdit*> edits = std::exchange(m_edits, {});
     for (TQelCalcEdit* edit : edits)
         edit->CalculatorGone(*this);
@@ -159,6 +162,67 @@ bool TQelCalculator::UseEditGlyph() const
     const QScreen* screen = QGuiApplication::primaryScreen();
     return !(m_hiColorOnly && screen && screen->depth() <= 16);
 }
+
+void TQelCalculator::UICtrlDestroyed(TQelUICtrl& controller)
+{
+    if (&controller == m_uiCtrl)
+        m_uiCtrl = nullptr;
+}
+
+// ---- the settings store --------------------------------------------------------------------
+
+struct TQelCalculator::StoredSwitch {
+    const char* key;
+    bool TQelCalculator::*plain;
+    bool EngineSettings::*engine;
+
+    // The switch in a calculator, writable or not as the calculator is.
+    template <class Calculator>
+    auto& in(Calculator& calculator) const
+    {
+        return plain ? calculator.*plain : calculator.m_engineSettings.*engine;
+    }
+};
+
+const TQelCalculator::StoredSwitch TQelCalculator::StoredSwitches[] = {
+    {"Radians", &TQelCalculator::m_radians, nullptr},
+    {"Use Memory", &TQelCalculator::m_loadMemoryAtStart, nullptr},
+    {"Trim Trailing Zeroes", nullptr, &EngineSettings::trimTrailingZeroes},
+    {"Show Thousands Separators", nullptr, &EngineSettings::showThousandsSeparators},
+    {"Lakh Formatting", nullptr, &EngineSettings::lakhFormatting},
+    {"Prefix Functions", nullptr, &EngineSettings::prefixFunctions},
+    {"Precedence", nullptr, &EngineSettings::precedence},
+    {"Stay On Top", &TQelCalculator::m_stayOnTop, nullptr},
+    {"Operator Same Line", nullptr, &EngineSettings::operatorSameLine},
+    {"Binary Percent", nullptr, &EngineSettings::binaryPercent},
+};
+
+// Each key is read with the current value as its default; the store is closed also on failure.
+void TQelCalculator::LoadFromStore(TQelStoreCtrl& store)
+{
+    if (store.StorageType() == TQelRegIniType::eriNeither)
+        return;
+    store.Open();
+    const auto close = qScopeGuard([&] { store.Close(); });
+    for (const StoredSwitch& stored : StoredSwitches) {
+        bool& value = stored.in(*this);
+        value = store.ReadBool(stored.key, value);
+    }
+    if (!m_loadMemoryAtStart)
+        m_memory = 0;
+}
+
+void TQelCalculator::SaveToStore(TQelStoreCtrl& store) const
+{
+    if (store.StorageType() == TQelRegIniType::eriNeither)
+        return;
+    store.Open();
+    const auto close = qScopeGuard([&] { store.Close(); });
+    for (const StoredSwitch& stored : StoredSwitches)
+        store.WriteBool(stored.key, stored.in(*this));
+}
+
+// ---- linked fields -------------------------------------------------------------------------
 
 void TQelCalculator::RegisterEdit(TQelCalcEdit& field)
 {

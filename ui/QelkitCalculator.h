@@ -4,6 +4,7 @@
 #include "base/Extended.h"
 #include "look/QelkitColor.h"
 #include "look/QelkitColorSets.h"
+#include "look/QelkitUICtrl.h"
 #include "ui/QelkitCalcForm.h"
 
 #include <QIcon>
@@ -19,7 +20,7 @@
 namespace pelbrook {
 
 class TQelCalcEdit;
-class TQelUICtrl;
+class TQelStoreCtrl;
 
 // Where Execute places the popup.
 enum class TQelWindowPosition : std::uint8_t { ewpDesigned, ewpScreenCenter, ewpOwnerCenter };
@@ -30,10 +31,18 @@ using TQelExecutePosEvent = std::function<void(QObject* sender, QPoint position,
 
 // The calculator component: holds the calculator's settings, value and memory from one popup
 // to the next, and pops up a fresh window and engine for each Execute.
-class TQelCalculator : public QObject {
+class TQelCalculator : public QObject, public TQelUICtrlClient {
 public:
     explicit TQelCalculator(QObject* owner = nullptr);
     ~TQelCalculator() override;
+
+    // The switches kept in a settings store, under the store's own section: "Radians",
+    // "Use Memory" (LoadMemoryAtStart; without it the memory starts at 0), "Trim Trailing
+    // Zeroes", "Show Thousands Separators", "Lakh Formatting", "Prefix Functions",
+    // "Precedence", "Stay On Top", "Operator Same Line", "Binary Percent". A store without
+    // storage is left alone.
+    void LoadFromStore(TQelStoreCtrl& store);
+    void SaveToStore(TQelStoreCtrl& store) const;
 
     // True when the user left with the exit key, the exit button or the title-bar close.
     bool Execute();
@@ -102,7 +111,13 @@ public:
     // The look of the window's spinner: the controller's when set, else the colour set.
     TQelEditColorSet& ColorSet() { return m_colorSet; }
     TQelUICtrl* UICtrl() const { return m_uiCtrl; }
-    void SetUICtrl(TQelUICtrl* controller) { m_uiCtrl = controller; }
+    void SetUICtrl(TQelUICtrl* controller) { MoveRegistration(m_uiCtrl, controller, *this); }
+
+    // The controller's look reaches the spinner when a popup opens; only its end matters here.
+    void UICtrlColorSetChanged() override {}
+    void UICtrlFlatChanged() override {}
+    void UICtrlTextSettingsChanged() override {}
+    void UICtrlDestroyed(TQelUICtrl& controller) override;
 
     // The engine's last error message and the display text after the latest popup.
     QString LastError() const { return m_lastError; }
@@ -128,6 +143,9 @@ private:
         bool lakhFormatting = false;
         bool showThousandsSeparators = true;
     };
+
+    struct StoredSwitch;
+    static const StoredSwitch StoredSwitches[];
 
     bool popUp(std::optional<QPoint> position);
     void prepare(TQelCalcForm& window, std::optional<QPoint> position);

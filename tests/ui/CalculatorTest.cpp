@@ -5,9 +5,14 @@
 #include "ui/QelkitCalculator.h"
 #include "ui/QelkitSpinEdit.h"
 
+#include "conversion/QelkitStore.h"
+#include "look/QelkitUICtrl.h"
+
 #include <QToolButton>
 
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace pelbrook {
 namespace {
@@ -219,6 +224,88 @@ TEST_F(CalculatorTest, TheStandAlonePopupKeepsAngleModeAndMemory)
     });
     EXPECT_FALSE(ShowCalculator("Alone", value, 4, false, QPoint(10, 10)));
     EXPECT_EQ(value, 3);
+}
+
+// A store kept in memory that may fail on a key.
+class MemoryStore : public TQelStoreCtrl {
+public:
+    TQelRegIniType type = TQelRegIniType::eriIniFile;
+    std::map<std::string, bool> values;
+    std::string failingKey;
+    int open = 0;
+
+    TQelRegIniType StorageType() const override { return type; }
+    void Open() override { ++open; }
+    void Close() override { --open; }
+    bool ReadBool(const std::string& key, bool defaultValue) override
+    {
+        if (key == failingKey)
+            throw std::runtime_error("Unreadable key");
+        const auto found = values.find(key);
+        return found == values.end() ? defaultValue : found->second;
+    }
+    void WriteBool(const std::string& key, bool value) override { values[key] = value; }
+};
+
+TEST_F(CalculatorTest, SwitchesGoToTheStoreAndComeBack)
+{
+    MemoryStore store;
+    calculator.SetRadians(false);
+    calculator.SetPrecedence(false);
+    calculator.SetLakhFormatting(true);
+    calculator.SetStayOnTop(true);
+    calculator.SaveToStore(store);
+    EXPECT_EQ(store.values.size(), 10u);
+    EXPECT_FALSE(store.values.at("Radians"));
+    EXPECT_TRUE(store.values.at("Use Memory"));
+    EXPECT_FALSE(store.values.at("Precedence"));
+    EXPECT_TRUE(store.values.at("Lakh Formatting"));
+    EXPECT_TRUE(store.values.at("Stay On Top"));
+    EXPECT_TRUE(store.values.at("Binary Percent"));
+
+    TQelCalculator loaded;
+    loaded.LoadFromStore(store);
+    EXPECT_FALSE(loaded.Radians());
+    EXPECT_FALSE(loaded.Precedence());
+    EXPECT_TRUE(loaded.LakhFormatting());
+    EXPECT_TRUE(loaded.StayOnTop());
+    EXPECT_TRUE(loaded.ShowThousandsSeparators());
+    EXPECT_EQ(store.open, 0);
+}
+
+TEST_F(CalculatorTest, WithoutUseMemoryTheMemoryStartsAtZero)
+{
+    MemoryStore store;
+    store.values["Use Memory"] = false;
+    calculator.SetMemory(12);
+    calculator.LoadFromStore(store);
+    EXPECT_FALSE(calculator.LoadMemoryAtStart());
+    EXPECT_EQ(calculator.Memory(), 0);
+}
+
+TEST_F(CalculatorTest, AStoreIsClosedAfterAFailureAndUntouchedWithoutStorage)
+{
+    MemoryStore store;
+    store.failingKey = "Precedence";
+    EXPECT_THROW(calculator.LoadFromStore(store), std::runtime_error);
+    EXPECT_EQ(store.open, 0);
+    store.type = TQelRegIniType::eriNeither;
+    calculator.SaveToStore(store);
+    EXPECT_TRUE(store.values.empty());
+}
+
+TEST_F(CalculatorTest, TheSpinnerTakesTheControllersLookAndTheLinkEndsWithIt)
+{
+    auto controller = std::make_unique<TQelUICtrl>();
+    calculator.SetUICtrl(controller.get());
+    EXPECT_TRUE(controller->IsRegistered(calculator));
+    whenModalShows([&](QWidget& window) {
+        EXPECT_EQ(calcWindow(window).DecimalsSpin().UICtrl(), controller.get());
+        window.close();
+    });
+    calculator.Execute();
+    controller.reset();
+    EXPECT_EQ(calculator.UICtrl(), nullptr);
 }
 
 }  // namespace
