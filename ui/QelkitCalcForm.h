@@ -2,11 +2,11 @@
 #pragma once
 
 #include "calculator/QelkitCalcEngine.h"
+#include "ui/QelkitCalcDisplay.h"
 
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
-#include <QLabel>
 
 #include <cstdint>
 #include <functional>
@@ -18,18 +18,6 @@ class QToolButton;
 namespace pelbrook {
 
 class TQelPosSpinEdit;
-
-// A calculator display: a sunken, right-aligned text that draws itself smaller rather than
-// clipping a text too long for its width. Its accessible name says what it shows.
-class TQelCalcDisplay : public QLabel {
-public:
-    TQelCalcDisplay(const QString& name, QWidget* parent);
-
-    void ShowText(const QString& text);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // The pictures a calculator component may put in place of the built-in ones.
 enum class TQelCalcPicture : std::uint8_t { ecpClose, ecpCancel, ecpCopy, ecpPaste };

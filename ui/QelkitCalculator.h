@@ -23,7 +23,7 @@ class TQelCalcEdit;
 class TQelStoreCtrl;
 
 // Where Execute places the popup.
-enum class TQelWindowPosition : std::uint8_t { ewpDesigned, ewpScreenCenter, ewpOwnerCenter };
+enum class TQelWindowPosition : std::uint8_t { ewpScreenCenter, ewpOwnerCenter };
 
 using TQelStartCalculatorEvent = std::function<void(QObject* sender, TQelCalcForm& window)>;
 using TQelExecuteEvent = std::function<void(QObject* sender, bool& transferred)>;

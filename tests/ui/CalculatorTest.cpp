@@ -8,6 +8,7 @@
 #include "conversion/QelkitStore.h"
 #include "look/QelkitUICtrl.h"
 
+#include <QScreen>
 #include <QToolButton>
 
 #include <map>
@@ -164,6 +165,19 @@ TEST_F(CalculatorTest, ExecutePosPlacesTheWindowOrHandsThePointOn)
         transferred = position == QPoint(7, 8);
     };
     EXPECT_TRUE(calculator.ExecutePos(7, 8));
+}
+
+TEST_F(CalculatorTest, ByDefaultThePopupIsCentredOnTheScreen)
+{
+    QRect shown;
+    QRect screen;
+    whenModalShows([&](QWidget& window) {
+        shown = window.geometry();
+        screen = window.screen()->availableGeometry();
+        window.close();
+    });
+    calculator.Execute();
+    EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 2);
 }
 
 TEST_F(CalculatorTest, AFailingStartHandlerIsShownAndThePopupGoesOn)
