@@ -177,7 +177,8 @@ TEST_F(CalculatorTest, ByDefaultThePopupIsCentredOnTheScreen)
         window.close();
     });
     calculator.Execute();
-    EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 2);
+    // Within the window frame's few pixels, which the placement cannot know before showing.
+    EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 10);
 }
 
 TEST_F(CalculatorTest, AFailingStartHandlerIsShownAndThePopupGoesOn)
