@@ -133,12 +133,15 @@ QString fromBytes(const std::string& text) { return QString::fromStdString(text)
 TQelCalcForm::TQelCalcForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_engine(std::make_shared<TQelCalcEngine>()),
-      m_panel(new QFrame(this)),
-      m_valueDisplay(new TQelCalcDisplay(QStringLiteral("Value"), m_panel)),
-      m_memoryDisplay(new TQelCalcDisplay(QStringLiteral("Memory"), m_panel)),
-      m_decimals(new TQelPosSpinEdit(m_panel))
+      m_engine(std::make_shared<TQelCalcEngine>())
 {
+    // The font before any control: each takes it as it is made, and none is told of a change.
+    ApplyFont(QStringLiteral("Arial"));
+    m_panel = new QFrame(this);
+    m_valueDisplay = new TQelCalcDisplay(QStringLiteral("Value"), m_panel);
+    m_memoryDisplay = new TQelCalcDisplay(QStringLiteral("Memory"), m_panel);
+    m_decimals = new TQelPosSpinEdit(m_panel);
+    applyDisplayFonts();
     setWindowTitle(QStringLiteral("Calculator"));
     m_panel->setAutoFillBackground(true);
     m_panel->setBackgroundRole(QPalette::Window);
@@ -157,8 +160,6 @@ TQelCalcForm::TQelCalcForm(QWidget* parent)
         spinButton->setAccessibleName(spinButton->arrowType() == Qt::UpArrow ? QStringLiteral("More Decimal Places")
                                                                              : QStringLiteral("Fewer Decimal Places"));
 
-    // The font before the buttons, so they take it as they are made.
-    ApplyFont(QStringLiteral("Arial"));
     createButtons();
     m_engine->AllClear();
     hookEngine();
@@ -356,12 +357,19 @@ void TQelCalcForm::SetStayOnTop(bool on)
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-// The buttons and the spinner take the panel's font; the displays keep their own size.
+// The buttons and the spinner take the window's font; the displays keep their own size.
 void TQelCalcForm::ApplyFont(const QString& family)
 {
-    QFont font = m_panel->font();
+    QFont font = this->font();
     font.setFamily(family);
-    m_panel->setFont(font);
+    setFont(font);
+    if (m_valueDisplay)
+        applyDisplayFonts();
+}
+
+void TQelCalcForm::applyDisplayFonts()
+{
+    QFont font = this->font();
     font.setPixelSize(DisplayPixelSize);
     m_valueDisplay->setFont(font);
     m_memoryDisplay->setFont(font);

@@ -72,6 +72,7 @@ private:
     void buttonClicked();
     void hookEngine();
     void unhookEngine();
+    void applyDisplayFonts();
     void showValue();
     void showMemory();
     void applyLayout();
@@ -90,10 +91,10 @@ private:
     void decimalsChanged();
 
     std::shared_ptr<IQelCalcEngine> m_engine;
-    QFrame* m_panel;
-    TQelCalcDisplay* m_valueDisplay;
-    TQelCalcDisplay* m_memoryDisplay;
-    TQelPosSpinEdit* m_decimals;
+    QFrame* m_panel = nullptr;
+    TQelCalcDisplay* m_valueDisplay = nullptr;
+    TQelCalcDisplay* m_memoryDisplay = nullptr;
+    TQelPosSpinEdit* m_decimals = nullptr;
     QHash<QString, QToolButton*> m_buttons;
     QHash<QString, Action> m_actions;
     QHash<QString, QString> m_pictureNames;  // button name -> built-in picture
