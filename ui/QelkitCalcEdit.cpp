@@ -99,6 +99,9 @@ void TQelCalcEdit::hookEditor()
     m_editor->OnKeyPress = [this](QObject*, QChar& ch) { editorKeyPress(ch); };
     m_editor->OnKeyUp = [this](QObject*, int& key, Qt::KeyboardModifiers shift) { fire(OnKeyUp, this, key, shift); };
     m_editor->OnConvert = [this](QObject*, const QString& text, Extended& value) { value = convert(text); };
+    m_editor->OnSpecialColor = [this](TQelUICtrlClient&, bool& useSpecialColor) {
+        fire(OnSpecialColor, *this, useSpecialColor);
+    };
 }
 
 // Expressions go to the evaluator; otherwise the composite's OnConvert, or the number parser.

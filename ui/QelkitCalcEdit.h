@@ -156,6 +156,8 @@ public:
     TQelKeyEvent OnKeyDown;
     TQelKeyPressEvent OnKeyPress;
     TQelKeyEvent OnKeyUp;
+    // Asked, with the field as sender, whether the field shows its special colour.
+    TQelSpecialColorEvent OnSpecialColor;
     // Reads a typed text when expressions are off; unassigned, the text is parsed as a number.
     TQelConvertFloatEvent OnConvert;
 

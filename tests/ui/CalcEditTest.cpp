@@ -303,6 +303,18 @@ TEST_F(CalcEditTest, TheCompositeOwnsTheInnerFieldsEvents)
     EXPECT_EQ(field->AsFloat(), 5);
 }
 
+TEST_F(CalcEditTest, TheSpecialColourIsAskedOfTheComposite)
+{
+    TQelUICtrlClient* asked = nullptr;
+    field->OnSpecialColor = [&](TQelUICtrlClient& sender, bool& useSpecialColor) {
+        asked = &sender;
+        useSpecialColor = true;
+    };
+    field->ColorSet().SetSpecialColorType(TQelSpecialColorType::escEvent);
+    showAndFocus(field);
+    EXPECT_EQ(asked, static_cast<TQelUICtrlClient*>(field));
+}
+
 TEST_F(CalcEditTest, EditorDisabledRefusesTypingButNotThePopup)
 {
     countPopups();
