@@ -191,18 +191,22 @@ TEST_F(CalculatorTest, AFailingStartHandlerIsShownAndThePopupGoesOn)
     EXPECT_EQ(messages[0], "Not now.");
 }
 
-TEST_F(CalculatorTest, TheComponentsPicturesReplaceTheBuiltInOnes)
+TEST_F(CalculatorTest, TheWindowTakesTheComponentsLook)
 {
     QPixmap own(8, 8);
     own.fill(Qt::green);
     calculator.SetPicture(TQelCalcPicture::ecpCancel, QIcon(own));
     calculator.SetSmallCalc(true);
     calculator.SetFlat(true);
+    calculator.SetStayOnTop(true);
+    calculator.SetExitHint("Back to the field");
     whenModalShows([](QWidget& window) {
         auto* cancel = window.findChild<QToolButton*>("CancelBtn");
         EXPECT_EQ(cancel->icon().pixmap(QSize(8, 8)).toImage().pixelColor(1, 1), QColor(Qt::green));
         EXPECT_EQ(window.size(), QSize(190, 203));
         EXPECT_TRUE(cancel->autoRaise());
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(window.findChild<QToolButton*>("ExitBtn")->toolTip(), "Back to the field");
         window.close();
     });
     calculator.Execute();
