@@ -148,18 +148,7 @@ TQelCalcForm::TQelCalcForm(QWidget* parent)
     // The panel holds the keyboard focus, so no control swallows the calculator's keys.
     m_panel->setFocusPolicy(Qt::StrongFocus);
     m_panel->setAccessibleName(QStringLiteral("Calculator keypad"));
-
-    m_decimals->SetMax(18);
-    m_decimals->SetAlignment(TQelAlignment::taCenter);
-    m_decimals->SetEditorEnabled(false);
-    m_decimals->setToolTip(QStringLiteral("Decimal Places"));
-    m_decimals->setAccessibleName(QStringLiteral("Decimal Places"));
-    m_decimals->OnChange = [this](QObject*) { decimalsChanged(); };
-    const auto spinButtons = m_decimals->findChildren<QToolButton*>();
-    for (QToolButton* spinButton : spinButtons)
-        spinButton->setAccessibleName(spinButton->arrowType() == Qt::UpArrow ? QStringLiteral("More Decimal Places")
-                                                                             : QStringLiteral("Fewer Decimal Places"));
-
+    setUpDecimalsSpin();
     createButtons();
     m_engine->AllClear();
     hookEngine();
@@ -174,6 +163,21 @@ TQelCalcForm::~TQelCalcForm()
 {
     unhookEngine();
     m_decimals->OnChange = nullptr;
+}
+
+// Changed with its arrows only: typed digits are the calculator's.
+void TQelCalcForm::setUpDecimalsSpin()
+{
+    m_decimals->SetMax(18);
+    m_decimals->SetAlignment(TQelAlignment::taCenter);
+    m_decimals->SetEditorEnabled(false);
+    m_decimals->setToolTip(QStringLiteral("Decimal Places"));
+    m_decimals->setAccessibleName(QStringLiteral("Decimal Places"));
+    m_decimals->OnChange = [this](QObject*) { decimalsChanged(); };
+    const auto spinButtons = m_decimals->findChildren<QToolButton*>();
+    for (QToolButton* spinButton : spinButtons)
+        spinButton->setAccessibleName(spinButton->arrowType() == Qt::UpArrow ? QStringLiteral("More Decimal Places")
+                                                                             : QStringLiteral("Fewer Decimal Places"));
 }
 
 void TQelCalcForm::createButtons()

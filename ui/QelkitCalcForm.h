@@ -67,6 +67,7 @@ protected:
 private:
     using Action = std::function<void(TQelCalcForm&)>;
 
+    void setUpDecimalsSpin();
     void createButtons();
     QToolButton* addButton(const QString& name, const QString& caption, const QString& hint, Action action);
     void buttonClicked();
