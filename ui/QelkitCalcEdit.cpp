@@ -196,30 +196,34 @@ void TQelCalcEdit::PopupCalculator()
     fire(OnCalcClick, this);
     Extended value = AsFloat();
     fire(OnStartPopup, this, value);
-    {
-        // The button rests while the popup is open; the inner field keeps its focus, so
-        // opening the popup is no exit from the field.
-        const auto enableAgain = qScopeGuard([this] { updateButtonEnabled(); });
-        const QScopedValueRollback<bool> open(m_popupOpen, true);
-        updateButtonEnabled();
-        std::optional<SeparatorScope> separators;
-        if (CustomSeparators())
-            separators.emplace(CustomThousands(), CustomDecimal());
-        if (OnPopupCalc) {
-            fire(OnPopupCalc, this, value);
-            SetAsFloat(value);
-        } else if (m_calculator) {
-            popupWithComponent(value);
-        } else {
-            popupStandAlone(value);
-        }
-    }
+    runPopup(value);
     if (OnEndPopup) {
         fire(OnEndPopup, this, value);
         SetAsFloat(value);
     }
     fire(OnCalcClickEnd, this);
     m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+// The button rests while the popup is open, and the custom separators hold; both are put
+// back however the popup ends. The inner field keeps its focus, so opening the popup is no
+// exit from the field.
+void TQelCalcEdit::runPopup(Extended& value)
+{
+    const auto enableAgain = qScopeGuard([this] { updateButtonEnabled(); });
+    const QScopedValueRollback<bool> open(m_popupOpen, true);
+    updateButtonEnabled();
+    std::optional<SeparatorScope> separators;
+    if (CustomSeparators())
+        separators.emplace(CustomThousands(), CustomDecimal());
+    if (OnPopupCalc) {
+        fire(OnPopupCalc, this, value);
+        SetAsFloat(value);
+    } else if (m_calculator) {
+        popupWithComponent(value);
+    } else {
+        popupStandAlone(value);
+    }
 }
 
 void TQelCalcEdit::popupWithComponent(Extended& value)

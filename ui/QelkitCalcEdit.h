@@ -174,6 +174,7 @@ private:
     void editorKeyDown(int& key, Qt::KeyboardModifiers shift);
     void editorKeyPress(QChar& ch);
     Extended convert(const QString& text);
+    void runPopup(Extended& value);
     void popupWithComponent(Extended& value);
     void popupStandAlone(Extended& value);
     QPoint popupPosition() const;
