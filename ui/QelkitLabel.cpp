@@ -218,7 +218,7 @@ QMargins TQelCustomLabel::inkOverhang() const
 {
     if (wordWrap())
         return {};
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(font(), this);  // the widget's own resolution, not the default one
     const QString shown = PlainCaption(measuredCaption());
     const QRectF layout(0, -metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height());
     const QRectF ink = metrics.tightBoundingRect(shown);
@@ -232,7 +232,7 @@ QSize TQelCustomLabel::sizeHint() const
 {
     if (wordWrap())
         return QLabel::sizeHint();
-    const QSizeF layout = QFontMetricsF(font()).size(Qt::TextShowMnemonic, measuredCaption());
+    const QSizeF layout = QFontMetricsF(font(), this).size(Qt::TextShowMnemonic, measuredCaption());
     const QMargins ink = inkOverhang();
     const QSize frame = rect().size() - contentsRect().size();
     return QSize(int(std::ceil(layout.width())), int(std::ceil(layout.height()))) +
@@ -260,7 +260,8 @@ void TQelCustomLabel::paintEvent(QPaintEvent*)
     painter.setFont(font());
     const QRect area =
         contentsRect().adjusted(margin(), margin(), -margin(), -margin()).marginsRemoved(inkOverhang());
-    const int flags = textFlags();
+    // The margins leave room for ink past the advance; the text must not be cut at the box.
+    const int flags = textFlags() | Qt::TextDontClip;
     for (const TextEcho& echo : echoesOf(m_labelStyle)) {
         painter.setPen(toQColor(echo.colour, palette()));
         painter.drawText(area.translated(echo.offset), flags, text());
