@@ -42,6 +42,16 @@ void styleGroupLook(TQelUICtrl& controller)
     colours.SetGroupFrameStyle(TQelGroupFrameStyle::egfsRound);
 }
 
+// The popup itself keeps the platform's frame; only its decimals spinner is drawn flat.
+void styleCalculator(TQelCalculator& calculator)
+{
+    calculator.ColorSet().SetFlat(true);
+    calculator.ColorSet().SetHotSpecialColor(clBlack);
+    calculator.SetDispFont(QStringLiteral("Arial"));
+    calculator.SetTitle(QStringLiteral("Calculator"));
+    calculator.SetExitHint(QStringLiteral("Exit and Transfer Result"));
+}
+
 }  // namespace
 
 TConvDataModule::TConvDataModule(const std::string& executableFolder, const std::string& configBase,
@@ -55,6 +65,7 @@ TConvDataModule::TConvDataModule(const std::string& executableFolder, const std:
     registerResources();
     styleEntryLook(m_uiCtrl);
     styleGroupLook(m_grpUICtrl);
+    styleCalculator(m_calculator1);
     ApplyBuiltInDefaults(m_homes);
 }
 

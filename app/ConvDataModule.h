@@ -5,13 +5,14 @@
 #include "settings/ConfigLocation.h"
 #include "settings/SettingsFile.h"
 #include "settings/ShellSettings.h"
+#include "ui/QelkitCalculator.h"
 
 #include <string>
 
 namespace pelbrook {
 
-// What every window shares for the whole run: the settings file and the settings, and the
-// look controllers. Created before the main window and destroyed after it.
+// What every window shares for the whole run: the settings file and the settings, the look
+// controllers and the popup calculator. Created before the main window and destroyed after it.
 class TConvDataModule {
 public:
     // Fixes the settings file's location (creating its folder) and reads nothing yet.
@@ -27,6 +28,8 @@ public:
     CalculatorSwitches& Calculator() { return m_calculator; }
     TQelUICtrl& UICtrl() { return m_uiCtrl; }
     TQelUICtrl& GrpUICtrl() { return m_grpUICtrl; }
+    // The popup calculator every calculator entry field of the program opens.
+    TQelCalculator& QelCalculator1() { return m_calculator1; }
 
     void LoadSettings();
     // Writes the placement and then every setting, once in the run: later calls (another
@@ -41,6 +44,7 @@ private:
     CalculatorSwitches m_calculator;
     TQelUICtrl m_uiCtrl;
     TQelUICtrl m_grpUICtrl;
+    TQelCalculator m_calculator1;
     SettingsHomes m_homes;
     bool m_saved = false;
 };
