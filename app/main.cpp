@@ -8,6 +8,7 @@
 #include "ui/QelkitNumberText.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QSessionManager>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELBROOK_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pelbrook.svg")));
     UseLocaleSeparators(QLocale::system());
 
     TConvDataModule data(QApplication::applicationDirPath().toStdString(), UserConfigBase(), LoginName());
