@@ -11,12 +11,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# Dependencies come from the libraries the programs link (dpkg-shlibdeps, from dpkg-dev).
+# Dependencies come from the libraries the programs link (dpkg-shlibdeps, from dpkg-dev);
+# the SVG icon plug-in and the X11 platform plug-in come with the linked Qt SVG and Qt GUI.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Qt loads the SVG window icon through a plug-in, which no linked library names.
-if(TARGET pelbrook)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
-endif()
 
 include(CPack)
