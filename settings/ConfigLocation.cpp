@@ -41,6 +41,14 @@ std::string fromPasswordEntry(Use use)
     return text ? std::string(text) : std::string{};
 }
 
+// Creates the folder and any missing folder above it, private to the user as the base
+// directory rules ask; a failure shows later, when the file is written.
+void createFolderPath(const std::string& folder)
+{
+    for (std::size_t end = folder.find('/', 1); end != std::string::npos; end = folder.find('/', end + 1))
+        ::mkdir(folder.substr(0, end).c_str(), 0700);
+}
+
 }  // namespace
 
 std::string UserConfigBase()
@@ -81,7 +89,7 @@ ConfigLocation FixConfigLocation(const std::string& base, const std::string& exe
 {
     ConfigLocation location;
     location.folder = base.empty() ? withTrailingSlash(executableFolder) : withTrailingSlash(base) + "Pelbrook/";
-    ::mkdir(location.folder.c_str(), 0700);
+    createFolderPath(location.folder);
     location.name = SafeConfigName(login);
     return location;
 }

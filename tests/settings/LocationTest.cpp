@@ -34,13 +34,24 @@ TEST(ConfigName, UnsafeLoginNamesStayInTheFolder)
     EXPECT_EQ(SafeConfigName(std::string(300, 'x')).size(), 200u);
 }
 
-TEST(ConfigLocation, FolderUnderTheBaseIsCreatedOneLevel)
+TEST(ConfigLocation, FolderUnderTheBaseIsCreated)
 {
     ScratchFolder scratch;
     const ConfigLocation location = FixConfigLocation(scratch.path().string(), "/opt/pelbrook", "ada");
     EXPECT_EQ(location.folder, scratch.path().string() + "/Pelbrook/");
     EXPECT_EQ(location.path(), scratch.path().string() + "/Pelbrook/ada.cfg");
     EXPECT_TRUE(fs::is_directory(location.folder));
+}
+
+// A new account has no ~/.config yet; without it every save at exit would fail.
+TEST(ConfigLocation, MissingBaseFolderIsCreatedForTheUserAlone)
+{
+    ScratchFolder scratch;
+    const std::string base = scratch.path().string() + "/home/ada/.config/";
+    const ConfigLocation location = FixConfigLocation(base, "/opt/pelbrook", "ada");
+    EXPECT_EQ(location.folder, base + "Pelbrook/");
+    ASSERT_TRUE(fs::is_directory(location.folder));
+    EXPECT_EQ(fs::status(base).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST(ConfigLocation, NoBaseMeansBesideTheExecutable)
