@@ -63,8 +63,11 @@ TPagedInfoDialog::TPagedInfoDialog(QWidget* parent) : TInfoDialog(parent)
 {
     m_pc = new QTabWidget(this);
     m_pc->setObjectName(QStringLiteral("PC"));
-    m_pc->setAccessibleName(QStringLiteral("Pages"));
-    m_pc->setToolTip(QStringLiteral("Ctrl+Tab and Ctrl+Shift+Tab, or the arrow keys on the tabs, turn the pages."));
+    const QString hint = QStringLiteral("Ctrl+Tab and Ctrl+Shift+Tab, or the arrow keys on the tabs, turn the pages.");
+    for (QWidget* pages : {static_cast<QWidget*>(m_pc), static_cast<QWidget*>(m_pc->tabBar())}) {
+        pages->setAccessibleName(QStringLiteral("Pages"));
+        pages->setToolTip(hint);
+    }
     StylePageControl(*m_pc, ConvDataModule().UICtrl());
 }
 
