@@ -98,8 +98,7 @@ QString ExampleCommandLine(const ConverterExample& example)
 TAboutCalcsForm::TAboutCalcsForm(QWidget* parent) : TPagedInfoDialog(parent)
 {
     setWindowTitle(QStringLiteral("Pelbrook at the Command Line"));
-    QFont font(QStringLiteral("Verdana"), 8);
-    setFont(font);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
     for (const ConverterPage& content : Pages)
         buildPage(content);
     FormCreate();
@@ -108,7 +107,8 @@ TAboutCalcsForm::TAboutCalcsForm(QWidget* parent) : TPagedInfoDialog(parent)
 void TAboutCalcsForm::buildPage(const ConverterPage& content)
 {
     const QString caption = fromUtf8(content.caption);
-    QWidget* page = AddPage(fromUtf8(content.name), caption, caption + QStringLiteral(": examples of pelbrook-convert"));
+    QWidget* page =
+        AddPage(fromUtf8(content.name), caption, caption + QStringLiteral(": examples of pelbrook-convert"));
     auto* picture = new QLabel(page);
     picture->setGeometry(5, 5, 32, 32);
     picture->setPixmap(SvgIcon(QStringLiteral(":/icons/pelbrook.svg"), QSize(32, 32), devicePixelRatio()).pixmap(32));

@@ -126,7 +126,8 @@ void TAboutForm::buildCreditsPage()
     AddLink(page, QPoint(5, 85), QStringLiteral("GNU Units and its database of units"),
             QStringLiteral("https://www.gnu.org/software/units/"),
             QStringLiteral("Opens the home page of GNU Units on the web."));
-    AddInfoLabel(page, QPoint(5, 185), QStringLiteral("The steps of any conversion: pelbrook-convert --chain 1 FROM TO"),
+    AddInfoLabel(page, QPoint(5, 185),
+                 QStringLiteral("The steps of any conversion: pelbrook-convert --chain 1 FROM TO"),
                  QStringLiteral("The command-line converter shows the chain of steps a conversion is computed by."));
 }
 

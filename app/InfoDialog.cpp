@@ -24,8 +24,6 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
     qApp->installEventFilter(this);
 }
 
-TInfoDialog::~TInfoDialog() = default;
-
 bool TInfoDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
@@ -90,7 +88,8 @@ void TPagedInfoDialog::FitToPages(int margin, int minWidth)
     int right = 0;
     int bottom = 0;
     for (int index = 0; index < m_pc->count(); ++index)
-        for (const QWidget* child : m_pc->widget(index)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* child :
+             m_pc->widget(index)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             right = std::max(right, child->geometry().right() + 1);
             bottom = std::max(bottom, child->geometry().bottom() + 1);
         }

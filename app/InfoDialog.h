@@ -20,7 +20,6 @@ class TInfoDialog : public QDialog {
 
 public:
     explicit TInfoDialog(QWidget* parent);
-    ~TInfoDialog() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

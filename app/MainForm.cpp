@@ -168,7 +168,8 @@ void TMainForm::buildToolbar()
     };
     item(QStringLiteral("Last &Error"), &TMainForm::LastErrorItemClick,
          QStringLiteral("Shows the last error of the popup calculator."));
-    item(QStringLiteral("&Readme"), &TMainForm::ReadmeItemClick, QStringLiteral("Opens the Readme in the text viewer."));
+    item(QStringLiteral("&Readme"), &TMainForm::ReadmeItemClick,
+         QStringLiteral("Opens the Readme in the text viewer."));
     item(QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick,
          QStringLiteral("Opens the list of changes in the text viewer."));
     m_infoPM->addSeparator();

@@ -7,7 +7,8 @@ namespace pelbrook {
 
 bool ShowOptions(QWidget*)
 {
-    showMessageBox(TQelMessageKind::mkInformation, QStringLiteral("The options dialog is not available in this version."));
+    showMessageBox(TQelMessageKind::mkInformation,
+                   QStringLiteral("The options dialog is not available in this version."));
     return false;
 }
 

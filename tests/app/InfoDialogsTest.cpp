@@ -238,7 +238,8 @@ TEST_F(InfoDialogsTest, ShippedTextsAreFoundBesideTheProgramOrInstalled)
         writeWhole(candidates[0].toStdString(), "beside");
         OpenShippedText(bin, name);
         ASSERT_EQ(m_opened.size(), 1u);
-        EXPECT_EQ(m_opened.back().toString().toStdString(), QUrl::fromLocalFile(candidates[0]).toString().toStdString());
+        EXPECT_EQ(m_opened.back().toString().toStdString(),
+                  QUrl::fromLocalFile(candidates[0]).toString().toStdString());
         EXPECT_TRUE(shownBoxes().empty());
         m_opened.clear();
         std::filesystem::remove_all(m_folder.path() / "bin");
