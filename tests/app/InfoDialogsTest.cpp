@@ -57,6 +57,8 @@ protected:
             if (!dialog || !dialog->isVisible())
                 return;
             poll->stop();
+            // Keys go where the focus is, once the dialog has given it to one of its controls.
+            EXPECT_TRUE(QTest::qWaitFor([dialog] { return focused() && focused()->window() == dialog; }));
             user(*dialog);
             if (leftOpen)
                 *leftOpen = dialog->isVisible();
