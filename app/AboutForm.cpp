@@ -37,10 +37,13 @@ TQelkitLabel* sunkenLabel(QWidget* page, QPoint at, const QString& caption)
     return label;
 }
 
-// A heading of the Products Used page, in the highlight colour.
+// A heading of the Products Used page, in the highlight colour and bold, apart from its links.
 void heading(QWidget* page, QPoint at, const QString& caption)
 {
     TQelkitLabel* label = AddInfoLabel(page, at, caption);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     label->setFontColor(toQColor(clHighlight, label->palette()));
 }
 
