@@ -16,7 +16,6 @@ namespace pelbrook {
 
 namespace {
 
-const QString SiGuide = QStringLiteral("https://www.nist.gov/pml/special-publication-811");
 const QString SiBrochure = QStringLiteral("https://www.bipm.org/en/publications/si-brochure");
 
 QString version()
@@ -81,7 +80,7 @@ void TAboutForm::buildAboutPage()
                        QStringLiteral("Opens Pelbrook's Readme in the text viewer."));
     AddShippedTextLink(page, QPoint(5, 90), QStringLiteral("What's new in this version"),
                        QStringLiteral("whatsnew.txt"), QStringLiteral("Opens the list of changes in the text viewer."));
-    AddLink(page, QPoint(5, 110), QStringLiteral("NIST Guide for the Use of the SI (SP 811)"), SiGuide,
+    AddLink(page, QPoint(5, 110), QStringLiteral("NIST Guide for the Use of the SI (SP 811)"), SiGuideUrl,
             QStringLiteral("Opens NIST Special Publication 811 on the web."));
     AddLink(page, QPoint(5, 150), QStringLiteral("The International System of Units (BIPM)"), SiBrochure,
             QStringLiteral("Opens the SI Brochure of the International Bureau of Weights and Measures on the web."));
@@ -123,7 +122,7 @@ void TAboutForm::buildCreditsPage()
     intro->setWordWrap(true);
     intro->resize(479, intro->heightForWidth(479));
     AddLink(page, QPoint(5, 45), QStringLiteral("NIST SP 811: Guide for the Use of the International System of Units"),
-            SiGuide, QStringLiteral("Opens NIST Special Publication 811 on the web."));
+            SiGuideUrl, QStringLiteral("Opens NIST Special Publication 811 on the web."));
     AddLink(page, QPoint(5, 65), QStringLiteral("BIPM: The International System of Units (SI Brochure)"), SiBrochure,
             QStringLiteral("Opens the SI Brochure of the International Bureau of Weights and Measures on the web."));
     AddLink(page, QPoint(5, 85), QStringLiteral("GNU Units and its database of units"),

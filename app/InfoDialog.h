@@ -53,6 +53,10 @@ protected:
     QTabWidget* m_pc = nullptr;
 };
 
+// NIST's guide for the use of the SI (Special Publication 811), which also treats the rounding
+// of numbers; the note on significant figures and the about dialog both lead to it.
+inline const QString SiGuideUrl = QStringLiteral("https://www.nist.gov/pml/special-publication-811");
+
 // A plain label placed at `at`, with an accessible name and a tool tip.
 TQelkitLabel* AddInfoLabel(QWidget* parent, QPoint at, const QString& caption, const QString& hint = {});
 

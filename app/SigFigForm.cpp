@@ -11,13 +11,6 @@
 
 namespace pelbrook {
 
-namespace {
-
-// NIST's guide for the use of the SI, which also treats the rounding of numbers.
-const QString SiGuide = QStringLiteral("https://www.nist.gov/pml/special-publication-811");
-
-}  // namespace
-
 TSigFigForm::TSigFigForm(QWidget* parent) : TInfoDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Significant Figures"));
@@ -43,7 +36,7 @@ TSigFigForm::TSigFigForm(QWidget* parent) : TInfoDialog(parent)
     m_okBtn->setToolTip(QStringLiteral("Closes this note (Enter or Escape)."));
     connect(m_okBtn, &QPushButton::clicked, this, &TSigFigForm::OkBtnClick);
 
-    TQelUrlLabel* guide = AddLink(this, QPoint(5, 316), QStringLiteral("NIST Guide to the SI"), SiGuide,
+    TQelUrlLabel* guide = AddLink(this, QPoint(5, 316), QStringLiteral("NIST Guide to the SI"), SiGuideUrl,
                                   QStringLiteral("Opens NIST Special Publication 811, the Guide for the Use of the "
                                                  "International System of Units, on the web."));
     AddShippedTextLink(this, QPoint(5, guide->Bottom() + 4), QStringLiteral("Pelbrook Readme"),
