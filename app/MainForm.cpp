@@ -1,13 +1,17 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/MainForm.h"
 
+#include "app/AboutCalcsForm.h"
+#include "app/AboutForm.h"
 #include "app/AllUnitsTable.h"
 #include "app/CategoryTabStrip.h"
 #include "app/CategoryTabs.h"
 #include "app/ConvDataModule.h"
 #include "app/ConversionViews.h"
+#include "app/InfoCommands.h"
 #include "app/PendingDialogs.h"
 #include "app/ReadableColours.h"
+#include "app/SigFigForm.h"
 #include "app/SvgIcon.h"
 #include "app/ToolTipControl.h"
 #include "app/UnitFinder.h"
@@ -158,14 +162,22 @@ void TMainForm::buildToolbar()
     m_toolbar->addWidget(m_finder);
 
     m_infoPM = new QMenu(m_aboutBtn);
-    const auto pending = [this](const QString& name) { return [this, name] { ShowPendingDialog(this, name); }; };
-    m_infoPM->addAction(QStringLiteral("Last &Error"), this, pending(QStringLiteral("The calculator's last error")));
-    m_infoPM->addAction(QStringLiteral("&Readme"), this, pending(QStringLiteral("The Readme")));
-    m_infoPM->addAction(QStringLiteral("&What's New"), this, pending(QStringLiteral("What's New")));
+    m_infoPM->setToolTipsVisible(true);
+    const auto item = [this](const QString& caption, auto handler, const QString& hint) {
+        m_infoPM->addAction(caption, this, guarded(this, handler))->setToolTip(hint);
+    };
+    item(QStringLiteral("Last &Error"), &TMainForm::LastErrorItemClick,
+         QStringLiteral("Shows the last error of the popup calculator."));
+    item(QStringLiteral("&Readme"), &TMainForm::ReadmeItemClick,
+         QStringLiteral("Opens the Readme in the text viewer."));
+    item(QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick,
+         QStringLiteral("Opens the list of changes in the text viewer."));
     m_infoPM->addSeparator();
-    m_infoPM->addAction(QStringLiteral("Other &Programs"), this, pending(QStringLiteral("The list of other programs")));
+    item(QStringLiteral("Other &Programs"), &TMainForm::ProductsItemClick,
+         QStringLiteral("Pelbrook at the command line: pelbrook-convert."));
     m_infoPM->addSeparator();
-    m_infoPM->addAction(QStringLiteral("&About"), this, pending(QStringLiteral("The About box")));
+    item(QStringLiteral("&About"), &TMainForm::AboutItemClick,
+         QStringLiteral("The version, the libraries used and where the settings are kept."));
     m_aboutBtn->setMenu(m_infoPM);
     m_aboutBtn->setPopupMode(QToolButton::InstantPopup);
 }
@@ -461,7 +473,32 @@ void TMainForm::OptionsBtnClick()
 
 void TMainForm::SigBtnClick()
 {
-    ShowPendingDialog(this, QStringLiteral("The note on significant figures"));
+    ShowSigFigDialog();
+}
+
+void TMainForm::LastErrorItemClick()
+{
+    ShowLastError(m_data.QelCalculator1().LastError());
+}
+
+void TMainForm::ReadmeItemClick()
+{
+    OpenShippedText(m_exePath, QStringLiteral("Readme.txt"));
+}
+
+void TMainForm::WhatsNewItemClick()
+{
+    OpenShippedText(m_exePath, QStringLiteral("whatsnew.txt"));
+}
+
+void TMainForm::ProductsItemClick()
+{
+    ShowProductsDialog();
+}
+
+void TMainForm::AboutItemClick()
+{
+    ShowAboutDialog();
 }
 
 TQelBaseConvertor& TMainForm::ConvertorOf(int tab) const

@@ -72,6 +72,11 @@ private:
     void FindChoose(const UnitRef& unit, bool asTo);
     void OptionsBtnClick();
     void SigBtnClick();
+    void LastErrorItemClick();
+    void ReadmeItemClick();
+    void WhatsNewItemClick();
+    void ProductsItemClick();
+    void AboutItemClick();
     void ExitBtnClick() { close(); }
 
     void Convert();

@@ -13,6 +13,8 @@ void StylePageControl(QTabWidget& pc, const TQelUICtrl& look)
 {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(13);
+    // Regular even in a dialog whose own font is bold, so only the active tab stands out.
+    font.setWeight(QFont::Normal);
     pc.setFont(font);
     const QString hotLight = toQColor(clHotLight, pc.palette()).name();
     QString sheet = QStringLiteral("QTabBar::tab:selected { font-weight: bold; color: %1; }").arg(hotLight);

@@ -5,15 +5,11 @@
 
 namespace pelbrook {
 
-bool ShowOptions(QWidget* parent)
+bool ShowOptions(QWidget*)
 {
-    ShowPendingDialog(parent, QStringLiteral("The options dialog"));
+    showMessageBox(TQelMessageKind::mkInformation,
+                   QStringLiteral("The options dialog is not available in this version."));
     return false;
-}
-
-void ShowPendingDialog(QWidget*, const QString& name)
-{
-    showMessageBox(TQelMessageKind::mkInformation, name + QStringLiteral(" is not available in this version."));
 }
 
 }  // namespace pelbrook

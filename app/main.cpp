@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationDisplayName(ApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral(PELBROOK_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pelbrook.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelbrook.svg")));
     UseLocaleSeparators(QLocale::system());
 
     TConvDataModule data(QApplication::applicationDirPath().toStdString(), UserConfigBase(), LoginName());

@@ -17,7 +17,7 @@ TEST(ApplicationIcon, RendersAtEverySizeADesktopAsks)
 {
     offscreenApp();
     TConvDataModule data("/nonexistent", ::testing::TempDir(), "tester");  // registers the resources
-    const QIcon icon(QStringLiteral(":/pelbrook.svg"));
+    const QIcon icon(QStringLiteral(":/icons/pelbrook.svg"));
     for (int size : {16, 32, 64, 256}) {
         const QImage image = icon.pixmap(size, size).toImage();
         ASSERT_EQ(image.width(), size);

@@ -3,6 +3,7 @@
 
 #include "app/CategoryTabStrip.h"
 #include "app/ConvDataModule.h"
+#include "app/InfoCommands.h"
 #include "app/MainForm.h"
 #include "app/UnitListBox.h"
 #include "numtext/QelkitConvert.h"
@@ -34,6 +35,10 @@ protected:
         m_previousPresenter = setMessageBoxPresenter([this](TQelMessageKind, const QString& title, const QString& text) {
             m_boxes.push_back({title, text});
         });
+        m_previousOpener = SetDocumentOpener([this](const QUrl& document) {
+            m_opened.push_back(document);
+            return true;
+        });
         std::filesystem::create_directories(m_folder.path() / "Pelbrook");
     }
 
@@ -42,6 +47,7 @@ protected:
         m_form.reset();
         m_data.reset();
         setMessageBoxPresenter(m_previousPresenter);
+        SetDocumentOpener(m_previousOpener);
         DefaultNoTabStopOnReadOnly = true;
     }
 
@@ -104,10 +110,13 @@ protected:
     std::unique_ptr<TConvDataModule> m_data;
     std::unique_ptr<TMainForm> m_form;
     std::vector<ShownBox> m_boxes;
+    // Documents handed to the desktop's viewer, which tests never launch.
+    std::vector<QUrl> m_opened;
 
 private:
     SeparatorScope m_separators;
     MessageBoxPresenter m_previousPresenter;
+    DocumentOpener m_previousOpener;
 };
 
 }  // namespace pelbrook
