@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <map>
 #include <stdexcept>
 
 namespace pelbrook {
@@ -92,6 +93,25 @@ TEST_F(CalcEditTest, OnConvertReadsTheTextWhenExpressionsAreOff)
     showAndFocus(field);
     QTest::keyClicks(focused(), "12345");
     EXPECT_EQ(field->AsFloat(), 5);
+}
+
+// A window may read some texts its own way and leave the rest to the expressions.
+TEST_F(CalcEditTest, OnConvertSeesTheExpressionsValueAndMayReplaceIt)
+{
+    field->SetAllowExpressions(true);
+    std::map<QString, Extended> seen;  // text -> the value the handler was given for it
+    field->OnConvert = [&](QObject*, const QString& text, Extended& value) {
+        seen[text] = value;
+        if (text == QLatin1String("dozen"))
+            value = 12;
+    };
+    typeAndLeave("2*3");
+    EXPECT_EQ(field->AsFloat(), 6);
+    EXPECT_EQ(seen[QStringLiteral("2*3")], 6);
+    typeAndLeave("dozen");
+    EXPECT_EQ(field->AsFloat(), 12);
+    ASSERT_EQ(seen.count(QStringLiteral("dozen")), 1u);
+    EXPECT_EQ(seen[QStringLiteral("dozen")], 0) << "the unreadable expression reads 0 before the handler";
 }
 
 TEST_F(CalcEditTest, TheButtonAndAltDownPopUpBelowTheField)
