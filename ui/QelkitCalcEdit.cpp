@@ -157,10 +157,11 @@ void TQelCalcEdit::SetCalcGlyphType(TQelCalcGlyphType type)
     ReloadGlyph();
 }
 
+// In the panel's colours: the panel hears of a palette change before its button takes it.
 void TQelCalcEdit::ReloadGlyph()
 {
     const bool own = m_calculator && m_calculator->UseEditGlyph();
-    m_button->setIcon(own ? m_calculator->CalcEditGlyph() : calcIcon(glyphName(m_glyphType), m_button->palette()));
+    m_button->setIcon(own ? m_calculator->CalcEditGlyph() : calcIcon(glyphName(m_glyphType), palette()));
 }
 
 void TQelCalcEdit::SetReadOnly(bool on)

@@ -360,6 +360,26 @@ TEST_F(CalcEditTest, TheButtonIsNamedAndShowsTheComponentsPicture)
     EXPECT_NE(button()->icon().pixmap(QSize(16, 16)).toImage().pixelColor(3, 3), QColor(Qt::magenta));
 }
 
+// The built-in picture is drawn in the button-text colour, also after a change of palette.
+TEST_F(CalcEditTest, TheButtonPictureFollowsThePalette)
+{
+    const auto inkOf = [this] {
+        const QImage image = button()->icon().pixmap(QSize(16, 16)).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() == 255)
+                    return image.pixelColor(x, y).rgb();
+        return QColor(Qt::transparent).rgb();
+    };
+    QPalette red = field->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    field->setPalette(red);
+    EXPECT_EQ(inkOf(), QColor(Qt::red).rgb());
+    red.setColor(QPalette::ButtonText, Qt::blue);
+    field->setPalette(red);
+    EXPECT_EQ(inkOf(), QColor(Qt::blue).rgb());
+}
+
 TEST_F(CalcEditTest, AFieldOutlivesItsComponent)
 {
     auto* shortLived = new TQelCalculator;
