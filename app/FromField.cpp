@@ -5,13 +5,11 @@
 
 namespace pelbrook {
 
-TFromValueField* CreateFromValue(QWidget* parent)
+TFromValueField* CreateFromValue(QWidget* parent, TQelCalculator& calculator)
 {
     auto* field = new TFromValueField(parent);
-    field->SetFreeTextInput(true);
-    field->OnConvert = [](QObject*, const QString& text, Extended& value) {
-        value = EvaluateExpression(text.toStdString(), TQelAngleMode::eamRadians);
-    };
+    field->SetAllowExpressions(true);
+    field->SetCalculatorControl(&calculator);
     return field;
 }
 

@@ -22,6 +22,7 @@
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
+#include "ui/QelkitCalculator.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
@@ -110,6 +111,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     addShortcuts();
 
     m_data.LoadSettings();
+    m_data.QelCalculator1().SetRadians(m_data.Shell().calcInRadians);
     ApplySettings();
     m_tc->SetTabIndex(m_data.Shell().tabDisplayed);
     m_dpSpin->SetValue(m_data.Shell().decimalPlaces);
@@ -185,20 +187,17 @@ void TMainForm::buildToolbar()
 void TMainForm::buildFieldPanel(QWidget* client)
 {
     m_panel2 = new QFrame(client);
-    m_fromValue = CreateFromValue(m_panel2);
+    m_fromValue = CreateFromValue(m_panel2, m_data.QelCalculator1());
     m_fromValue->setObjectName(QStringLiteral("FromValue"));
     m_fromValue->setGeometry(16, 25, 187, m_fromValue->height());
     m_fromValue->SetFullAccuracy(true);
     m_fromValue->SetShowThousandSeparators(true);
     m_fromValue->SetUICtrl(&m_data.UICtrl());
     m_fromValue->SetAsFloat(1);
-    // Feet and inches (5' 6.5") are read for a From unit of Feet or Inches, before expressions.
-    m_fromValue->OnConvert = [this, evaluate = m_fromValue->OnConvert](QObject* sender, const QString& text,
-                                                                       Extended& value) {
+    // Feet and inches (5' 6.5") are read for a From unit of Feet or Inches, in place of expressions.
+    m_fromValue->OnConvert = [this](QObject*, const QString& text, Extended& value) {
         if (const std::optional<Extended> length = FromLength(text))
             value = *length;
-        else
-            evaluate(sender, text, value);
     };
 
     m_toValue = new TQelFloatEdit(m_panel2);
@@ -367,6 +366,8 @@ void TMainForm::FormDestroy()
     ShellSettings& shell = m_data.Shell();
     shell.tabDisplayed = m_tc->TabIndex();
     shell.decimalPlaces = static_cast<std::int32_t>(m_dpSpin->Value());
+    // The user may have switched the angle mode in the popup calculator.
+    shell.calcInRadians = m_data.QelCalculator1().Radians();
     m_data.SaveSettingsOnce(PlacementOf(*this));
 }
 
@@ -417,6 +418,7 @@ void TMainForm::DPSpinChange()
     const auto places = static_cast<std::uint8_t>(m_dpSpin->Value());
     m_fromValue->SetDecimalPlaces(places);
     m_toValue->SetDecimalPlaces(places);
+    m_data.QelCalculator1().SetDecimalPlaces(places);
 }
 
 void TMainForm::CopyBtnClick()
@@ -540,7 +542,7 @@ void TMainForm::Convert()
         m_views->Update(*k.Category(), x, m_data.Shell().inchFraction);
     } catch (...) {
         m_fromValue->setFocus(Qt::OtherFocusReason);
-        m_fromValue->selectAll();
+        m_fromValue->SelectAll();
         throw;
     }
 }
@@ -575,6 +577,14 @@ void TMainForm::ApplySettings()
     m_fromLB->SetTabStop(tabStop);
     m_toLB->SetTabStop(tabStop);
     MakeStateTextsReadable(m_data.UICtrl(), QApplication::palette());
+    ApplyCalculatorSwitches();
+}
+
+void TMainForm::ApplyCalculatorSwitches()
+{
+    TQelCalculator& calculator = m_data.QelCalculator1();
+    calculator.SetPrefixFunctions(m_data.Calculator().prefixFunctions);
+    calculator.SetPrecedence(m_data.Calculator().precedence);
 }
 
 void TMainForm::ApplyTexts()

@@ -84,6 +84,7 @@ private:
     void ApplySettings();
     void ApplyTexts();
     void ApplyHintSettings();
+    void ApplyCalculatorSwitches();
     void UpdateTitle();
     void ApplyFieldNames();
     void ShowHint(const QString& text);

@@ -20,10 +20,13 @@ namespace {
 using namespace pelbrook;
 
 // What every opening does once the window exists: show it and paint it once, then close it.
+// The first paint comes with the exposure the show queues: a repaint() called before it
+// paints nothing, and one called after it is a second paint (on one side only, as it falls
+// out: a window filled by an opaque panel repaints nothing of its own).
 void showPaintClose(QWidget& window)
 {
     window.show();
-    window.repaint();
+    QApplication::processEvents();
     window.close();
     QApplication::processEvents();
 }

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "bench/OffscreenApplication.h"
 #include "numtext/QelkitConvert.h"
+#include "ui/QelkitCalcEdit.h"
 #include "ui/QelkitNumEdit.h"
 
 #include <QLineEdit>
@@ -47,7 +48,7 @@ void BM_KeystrokeToRepaintedTo(benchmark::State& state)
     offscreenApplication();
     const SeparatorScope separators(',', '.');
     ShownMainForm shown;
-    auto& from = control<TQelFloatEdit>(shown.form, "FromValue");
+    auto& from = dynamic_cast<TQelFloatEdit&>(*control<TQelCalcEdit>(shown.form, "FromValue").focusProxy());
     auto& to = control<TQelFloatEdit>(shown.form, "ToValue");
     from.setFocus();
     from.selectAll();

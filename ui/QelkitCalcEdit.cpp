@@ -95,13 +95,13 @@ void TQelCalcEdit::hookEditor()
     m_editor->OnConvert = [this](QObject*, const QString& text, Extended& value) { value = convert(text); };
 }
 
-// Expressions go to the evaluator; otherwise the composite's OnConvert, or the number parser.
-// The inner field has set the separators in effect for the text.
+// The field's own reading (the expression's value, or the number) and then the composite's
+// OnConvert, which may read the text its own way. The inner field has set the separators in
+// effect for the text.
 Extended TQelCalcEdit::convert(const QString& text)
 {
-    if (m_allowExpressions)
-        return EvaluateExpression(text.toStdString(), TQelAngleMode::eamRadians);
-    Extended value = TextToFloatOrZero(text.toStdString());
+    Extended value = m_allowExpressions ? EvaluateExpression(text.toStdString(), TQelAngleMode::eamRadians)
+                                        : TextToFloatOrZero(text.toStdString());
     // A failure goes back to the inner field, which shows it and stops its exit there.
     if (OnConvert)
         OnConvert(this, text, value);
@@ -157,10 +157,11 @@ void TQelCalcEdit::SetCalcGlyphType(TQelCalcGlyphType type)
     ReloadGlyph();
 }
 
+// In the panel's colours: the panel hears of a palette change before its button takes it.
 void TQelCalcEdit::ReloadGlyph()
 {
     const bool own = m_calculator && m_calculator->UseEditGlyph();
-    m_button->setIcon(own ? m_calculator->CalcEditGlyph() : calcIcon(glyphName(m_glyphType), m_button->palette()));
+    m_button->setIcon(own ? m_calculator->CalcEditGlyph() : calcIcon(glyphName(m_glyphType), palette()));
 }
 
 void TQelCalcEdit::SetReadOnly(bool on)

@@ -150,7 +150,8 @@ public:
     TQelPopupValueEvent OnEndPopup;
     TQelPopupValueEvent OnPopupCalc;
     TQelNotifyEvent OnNull;
-    // Reads a typed text when expressions are off; unassigned, the text is parsed as a number.
+    // Reads a typed text after the field: `value` holds the expression's value, or the parsed
+    // number when expressions are off, and the handler may replace it.
     TQelConvertFloatEvent OnConvert;
 
     QSize sizeHint() const override;

@@ -400,26 +400,37 @@ void TQelCalcForm::SetReadOnlyDecimalPlaces(bool readOnly)
     m_decimals->SetReadOnly(readOnly);
 }
 
+// The component sets all four pictures at every popup, mostly to none: only a change is applied.
 void TQelCalcForm::SetPicture(TQelCalcPicture which, const QIcon& picture)
 {
     static const char* const names[] = {"ExitBtn", "CancelBtn", "CopyBtn", "PasteBtn"};
     const QString name = QLatin1String(names[static_cast<int>(which)]);
+    const bool unchanged = picture.isNull() ? !m_customPictures.contains(name)
+                                            : m_customPictures.value(name).cacheKey() == picture.cacheKey();
+    if (unchanged)
+        return;
     if (picture.isNull())
         m_customPictures.remove(name);
     else
         m_customPictures.insert(name, picture);
-    applyPictures();
+    applyPicture(name);
 }
 
 // Built-in pictures are drawn in the palette's colours, so they follow a palette change.
 void TQelCalcForm::applyPictures()
 {
-    for (auto picture = m_pictureNames.constBegin(); picture != m_pictureNames.constEnd(); ++picture) {
-        QToolButton* button = m_buttons.value(picture.key());
-        const QIcon custom = m_customPictures.value(picture.key());
-        button->setIcon(custom.isNull() ? calcIcon(picture.value(), button->palette()) : custom);
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
+    for (auto picture = m_pictureNames.constBegin(); picture != m_pictureNames.constEnd(); ++picture)
+        applyPicture(picture.key());
+}
+
+// The window's palette, not the button's: the window hears of a palette change before its
+// controls take the new palette, and the buttons keep the window's text colours.
+void TQelCalcForm::applyPicture(const QString& buttonName)
+{
+    QToolButton* button = m_buttons.value(buttonName);
+    const QIcon custom = m_customPictures.value(buttonName);
+    button->setIcon(custom.isNull() ? calcIcon(m_pictureNames.value(buttonName), palette()) : custom);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 void TQelCalcForm::changeEvent(QEvent* event)

@@ -78,6 +78,7 @@ private:
     void showMemory();
     void applyLayout();
     void applyPictures();
+    void applyPicture(const QString& buttonName);
     void watchKeysOfChildren();
     bool handleKey(const QKeyEvent& event);
     QString keyDownButton(const QKeyEvent& event) const;

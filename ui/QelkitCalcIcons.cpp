@@ -1,12 +1,12 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitCalcIcons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 
 // Resources of a static library are registered by hand; this must stand outside any namespace.
@@ -19,8 +19,35 @@ namespace pelbrook {
 
 namespace {
 
-// The pictures say "currentColor"; each mode gets the text with its colour put in. Drawn
-// pictures are shared through the pixmap cache, so a new window draws none it has seen.
+// A drawn picture: which one, in which colour, at how many device pixels.
+struct DrawnKey {
+    QString name;
+    QRgb colour;
+    QSize size;
+
+    friend bool operator==(const DrawnKey&, const DrawnKey&) = default;
+};
+
+size_t qHash(const DrawnKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.name, key.colour, key.size.width(), key.size.height());
+}
+
+// Every picture is drawn once a run for each colour and size: a window makes its icons anew
+// each time it opens, and a button asks for its picture at every paint, so the lookup must be
+// cheap. The few colours and sizes a run sees bound the drawings kept; they go with the
+// application object, as pixmaps may not outlive it.
+QHash<DrawnKey, QPixmap>& drawnPictures()
+{
+    static QHash<DrawnKey, QPixmap>* const drawn = [] {
+        auto* pictures = new QHash<DrawnKey, QPixmap>;
+        qAddPostRoutine([] { drawnPictures().clear(); });
+        return pictures;
+    }();
+    return *drawn;
+}
+
+// The pictures say "currentColor"; each mode gets the text with its colour put in.
 class TintedSvgEngine final : public QIconEngine {
 public:
     TintedSvgEngine(QString name, QByteArray svg, const QPalette& palette)
@@ -39,20 +66,9 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QString key = QStringLiteral("pelbrook-calc:%1:%2:%3x%4")
-                                .arg(m_name, colour(mode).name())
-                                .arg(size.width())
-                                .arg(size.height());
-        QPixmap picture;
-        if (QPixmapCache::find(key, &picture))
-            return picture;
-        picture = QPixmap(size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint(&painter, QRect(QPoint(), size), mode, state);
-        painter.end();
-        QPixmapCache::insert(key, picture);
+        QPixmap& picture = drawnPictures()[DrawnKey{m_name, colour(mode).rgba(), size}];
+        if (picture.isNull())
+            picture = drawn(size, mode, state);
         return picture;
     }
 
@@ -60,6 +76,16 @@ public:
     QString key() const override { return QStringLiteral("pelbrook-tinted-svg"); }
 
 private:
+    QPixmap drawn(const QSize& size, QIcon::Mode mode, QIcon::State state)
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return picture;
+    }
+
     const QColor& colour(QIcon::Mode mode) const { return mode == QIcon::Disabled ? m_disabled : m_normal; }
 
     QByteArray tinted(QIcon::Mode mode) const

@@ -102,7 +102,7 @@ TEST_F(FeaturesTest, FindPsiThenEnterTakesItAsFromOnThePressureTab)
     EXPECT_EQ(tabs().TabIndex(), PressureTab);
     EXPECT_EQ(fromList().SelectedName(), "PSI");
     EXPECT_FALSE(finder().Results().isVisible());
-    EXPECT_EQ(focused(), &from()) << "the focus returns";
+    EXPECT_EQ(focused(), &fromEditor()) << "the focus returns";
     EXPECT_TRUE(line("ChainLine").startsWith("PSI → "));
 }
 
@@ -129,7 +129,7 @@ TEST_F(FeaturesTest, FindEscapeChangesNothingAndReturns)
     QTest::keyClicks(focused(), QStringLiteral("kelvin"));
     QTest::keyClick(focused(), Qt::Key_Down);
     QTest::keyClick(focused(), Qt::Key_Escape);
-    EXPECT_EQ(focused(), &from());
+    EXPECT_EQ(focused(), &fromEditor());
     EXPECT_EQ(tabs().TabIndex(), DistanceTab);
     EXPECT_EQ(fromList().SelectedName(), "Feet");
     EXPECT_TRUE(finder().text().isEmpty());
@@ -140,7 +140,7 @@ TEST_F(FeaturesTest, FindEscapeChangesNothingAndReturns)
     ASSERT_EQ(focused(), &finder());
     QTest::keyClicks(focused(), QStringLiteral("bar"));
     QTest::keyClick(focused(), Qt::Key_Escape);
-    EXPECT_EQ(focused(), &from());
+    EXPECT_EQ(focused(), &fromEditor());
 }
 
 TEST_F(FeaturesTest, ChainLineAndToolTipForThreeKindsOfUnit)
@@ -180,7 +180,7 @@ TEST_F(FeaturesTest, EveryUnitTableOfThreeFeet)
     for (int row = 0; row < table().rowCount(); ++row)
         EXPECT_EQ(table().item(row, 0)->text(), fromList().item(row)->text()) << "sorted like the lists";
 
-    QTest::keyClicks(&from(), QStringLiteral("0"));  // 30 feet, refreshed at the keystroke
+    QTest::keyClicks(&fromEditor(), QStringLiteral("0"));  // 30 feet, refreshed at the keystroke
     EXPECT_EQ(table().item(metres, 1)->text(), "9.1440");
     EXPECT_EQ(table().item(tableRow("Inches"), 1)->text(), "360.0000");
 

@@ -25,12 +25,12 @@ TEST_F(MainFormTest, KeyboardAloneReachesEveryPartAndCommand)
     start();
     QWidget* window = m_form.get();
     QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(focused(), &from());
+    EXPECT_EQ(focused(), &fromEditor());
     QTest::keyClicks(focused(), QStringLiteral("2"));
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_TRUE(decimals().isAncestorOf(focused())) << "To is no tab stop";
     QTest::keyClick(focused(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), &from());
+    EXPECT_EQ(focused(), &fromEditor());
 
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs().TabIndex(), 1) << "Ctrl+Tab";
@@ -53,7 +53,7 @@ TEST_F(MainFormTest, KeyboardAloneReachesEveryPartAndCommand)
     QTest::keyClick(focused(), Qt::Key_F6);
     EXPECT_EQ(focused(), &toList());
     QTest::keyClick(focused(), Qt::Key_End);
-    EXPECT_EQ(from().text(), "2.0000") << "shown again with the decimals on leaving";
+    EXPECT_EQ(fromEditor().text(), "2.0000") << "shown again with the decimals on leaving";
     const QString expected = QStringLiteral("2.0000 ") + fromList().SelectedName() + QStringLiteral(" = ") + to().AsString()
                              + QLatin1Char(' ') + toList().SelectedName();
     EXPECT_NE(to().AsString(), "2.0000") << "the arrow keys picked other units and converted";
@@ -137,7 +137,7 @@ TEST_F(MainFormTest, FieldsStayReadableUnderADarkPalette)
     QApplication::setPalette(dark);
     start();
     typeFrom(QStringLiteral("5"));  // From has the focus colour now
-    for (TQelFloatEdit* field : {&to(), &from()}) {
+    for (TQelFloatEdit* field : {&to(), &fromEditor()}) {
         const QPalette shown = field->palette();
         EXPECT_GE(contrast(shown.color(QPalette::Text), shown.color(QPalette::Base)), 4.5)
             << field->objectName().toStdString();

@@ -74,6 +74,8 @@ protected:
     }
 
     TFromValueField& from() { return control<TFromValueField>("FromValue"); }
+    // The line edit inside From, where its keys go and its focus rests.
+    TQelFloatEdit& fromEditor() { return dynamic_cast<TQelFloatEdit&>(*from().focusProxy()); }
     TQelFloatEdit& to() { return control<TQelFloatEdit>("ToValue"); }
     TCategoryTabStrip& tabs() { return control<TCategoryTabStrip>("TC"); }
     TUnitListBox& fromList() { return control<TUnitListBox>("FromLB"); }
@@ -95,8 +97,8 @@ protected:
     void typeFrom(const QString& text)
     {
         from().setFocus(Qt::TabFocusReason);
-        from().selectAll();
-        QTest::keyClicks(&from(), text);
+        from().SelectAll();
+        QTest::keyClicks(&fromEditor(), text);
     }
 
     // The boxes shown so far; error boxes of handlers show once their event is over.

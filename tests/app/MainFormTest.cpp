@@ -77,7 +77,7 @@ TEST_F(MainFormTest, TypingConvertsOnEachKeystroke)
     clickUnit(toList(), "Inches");
     typeFrom(QStringLiteral("2"));
     EXPECT_EQ(to().AsString(), "24.0000");
-    QTest::keyClicks(&from(), QStringLiteral("+1/12"));
+    QTest::keyClicks(&fromEditor(), QStringLiteral("+1/12"));
     EXPECT_EQ(to().AsString(), "25.0000") << "an expression";
 }
 
@@ -90,12 +90,12 @@ TEST_F(MainFormTest, BelowAbsoluteZeroBringsTheBoxSelectsFromAndKeepsTo)
     typeFrom(QStringLiteral("-30"));
     const QString before = to().AsString();
     EXPECT_EQ(before, "243.1500");
-    QTest::keyClick(&from(), Qt::Key_0);
+    QTest::keyClick(&fromEditor(), Qt::Key_0);
     ASSERT_EQ(shownBoxes().size(), 1u);
     EXPECT_EQ(m_boxes[0].title, "Pelbrook - Unit Conversion Utility");
     EXPECT_EQ(m_boxes[0].text, "Temperature cannot be below -273.15 C.");
-    EXPECT_TRUE(from().hasFocus());
-    EXPECT_EQ(from().selectedText(), from().text());
+    EXPECT_TRUE(from().Focused());
+    EXPECT_EQ(fromEditor().selectedText(), fromEditor().text());
     EXPECT_EQ(to().AsString(), before);
 }
 
@@ -127,8 +127,8 @@ TEST_F(MainFormTest, UnreadableTextLeavesToEmptyAndSaysWhy)
     EXPECT_EQ(to().AsString(), "3.0000");
     EXPECT_EQ(hintLine().Caption(), "Hold your Mouse over the various fields to receive Hints about what is happening.");
     QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('1')));
-    from().selectAll();
-    QTest::keyClick(&from(), Qt::Key_V, Qt::ControlModifier);
+    from().SelectAll();
+    QTest::keyClick(&fromEditor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(to().AsString(), "") << "an over-long text";
     EXPECT_TRUE(shownBoxes().empty());
 }
@@ -194,7 +194,7 @@ TEST_F(MainFormTest, ClipboardLineWithSeparators)
     clickUnit(toList(), "Millimetres");
     typeFrom(QStringLiteral("1234.5"));
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(&from(), Qt::Key_C, Qt::AltModifier);  // the Copy button's accelerator
+    QTest::keyClick(&fromEditor(), Qt::Key_C, Qt::AltModifier);  // the Copy button's accelerator
     EXPECT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234.5 Feet = 376,275.6000 Millimetres");
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <map>
 #include <stdexcept>
 
 namespace pelbrook {
@@ -92,6 +93,25 @@ TEST_F(CalcEditTest, OnConvertReadsTheTextWhenExpressionsAreOff)
     showAndFocus(field);
     QTest::keyClicks(focused(), "12345");
     EXPECT_EQ(field->AsFloat(), 5);
+}
+
+// A window may read some texts its own way and leave the rest to the expressions.
+TEST_F(CalcEditTest, OnConvertSeesTheExpressionsValueAndMayReplaceIt)
+{
+    field->SetAllowExpressions(true);
+    std::map<QString, Extended> seen;  // text -> the value the handler was given for it
+    field->OnConvert = [&](QObject*, const QString& text, Extended& value) {
+        seen[text] = value;
+        if (text == QLatin1String("dozen"))
+            value = 12;
+    };
+    typeAndLeave("2*3");
+    EXPECT_EQ(field->AsFloat(), 6);
+    EXPECT_EQ(seen[QStringLiteral("2*3")], 6);
+    typeAndLeave("dozen");
+    EXPECT_EQ(field->AsFloat(), 12);
+    ASSERT_EQ(seen.count(QStringLiteral("dozen")), 1u);
+    EXPECT_EQ(seen[QStringLiteral("dozen")], 0) << "the unreadable expression reads 0 before the handler";
 }
 
 TEST_F(CalcEditTest, TheButtonAndAltDownPopUpBelowTheField)
@@ -338,6 +358,26 @@ TEST_F(CalcEditTest, TheButtonIsNamedAndShowsTheComponentsPicture)
     EXPECT_EQ(button()->icon().pixmap(QSize(16, 16)).toImage().pixelColor(3, 3), QColor(Qt::magenta));
     field->SetCalculatorControl(nullptr);
     EXPECT_NE(button()->icon().pixmap(QSize(16, 16)).toImage().pixelColor(3, 3), QColor(Qt::magenta));
+}
+
+// The built-in picture is drawn in the button-text colour, also after a change of palette.
+TEST_F(CalcEditTest, TheButtonPictureFollowsThePalette)
+{
+    const auto inkOf = [this] {
+        const QImage image = button()->icon().pixmap(QSize(16, 16)).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() == 255)
+                    return image.pixelColor(x, y).rgb();
+        return QColor(Qt::transparent).rgb();
+    };
+    QPalette red = field->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    field->setPalette(red);
+    EXPECT_EQ(inkOf(), QColor(Qt::red).rgb());
+    red.setColor(QPalette::ButtonText, Qt::blue);
+    field->setPalette(red);
+    EXPECT_EQ(inkOf(), QColor(Qt::blue).rgb());
 }
 
 TEST_F(CalcEditTest, AFieldOutlivesItsComponent)

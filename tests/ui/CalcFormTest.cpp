@@ -260,6 +260,23 @@ TEST_F(CalcFormTest, PicturesAreDrawnAndMayBeReplaced)
     own.fill(Qt::red);
     form.SetPicture(TQelCalcPicture::ecpClose, QIcon(own));
     EXPECT_EQ(button("ExitBtn")->icon().pixmap(QSize(8, 8)).toImage().pixelColor(2, 2), QColor(Qt::red));
+    form.SetPicture(TQelCalcPicture::ecpClose, QIcon());
+    EXPECT_NE(button("ExitBtn")->icon().pixmap(QSize(8, 8)).toImage().pixelColor(2, 2), QColor(Qt::red))
+        << "the built-in picture is back";
+}
+
+// A picture is drawn once for each colour and size, whichever window asks for it.
+TEST_F(CalcFormTest, AnotherWindowReusesTheDrawnPictures)
+{
+    const QPixmap first = button("AddBtn")->icon().pixmap(QSize(16, 16));
+    TQelCalcForm second;
+    QToolButton* add = second.findChild<QToolButton*>("AddBtn");
+    EXPECT_EQ(add->icon().pixmap(QSize(16, 16)).cacheKey(), first.cacheKey());
+    EXPECT_NE(add->icon().pixmap(QSize(24, 24)).cacheKey(), first.cacheKey()) << "another size is drawn anew";
+    QPalette red = second.palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    second.setPalette(red);  // the window takes its pictures again in the new colour
+    EXPECT_NE(add->icon().pixmap(QSize(16, 16)).cacheKey(), first.cacheKey()) << "another colour is drawn anew";
 }
 
 // A decimal comma: the point button and key follow the separator of the process.
