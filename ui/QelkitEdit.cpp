@@ -9,12 +9,18 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <limits>
@@ -62,6 +68,34 @@ bool isWindowFocusChange(const QFocusEvent* event)
     return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
+// A flat field paints its own frame over the platform's, so the platform's rounded and
+// antialiased panel would be drawn only to be covered: half of a field's repaint. Under this
+// style a flat field's panel is a plain fill of its base colour; every other look is the
+// application style's.
+class FlatFieldStyle : public QProxyStyle {
+public:
+    FlatFieldStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) { setParent(qApp); }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* field = dynamic_cast<const TQelCustomStartEdit*>(widget);
+        if (element == PE_PanelLineEdit && field && field->EffectiveColorSet().Flat()) {
+            painter->fillRect(option->rect, option->palette.base());
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+QStyle* flatFieldStyle()
+{
+    static QPointer<FlatFieldStyle> style;
+    if (!style)
+        style = new FlatFieldStyle;
+    return style;
+}
+
 }  // namespace
 
 // ---- TQelCustomStartEdit -------------------------------------------------------------------
@@ -69,6 +103,7 @@ bool isWindowFocusChange(const QFocusEvent* event)
 TQelCustomStartEdit::TQelCustomStartEdit(QWidget* parent) : QLineEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setStyle(flatFieldStyle());
     m_colorSet.OnChange = [this](TQelColorSet&) { ColorSetChanged(); };
     m_colorSet.OnFlatChange = [this](TQelColorSet&) { RecomputeColors(); };
     adjustHeight();
