@@ -6,6 +6,7 @@
 #include "app/CategoryTabs.h"
 #include "app/ConvDataModule.h"
 #include "app/ConversionViews.h"
+#include "app/OptionsForm.h"
 #include "app/PendingDialogs.h"
 #include "app/ReadableColours.h"
 #include "app/SvgIcon.h"

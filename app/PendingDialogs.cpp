@@ -5,12 +5,6 @@
 
 namespace pelbrook {
 
-bool ShowOptions(QWidget* parent)
-{
-    ShowPendingDialog(parent, QStringLiteral("The options dialog"));
-    return false;
-}
-
 void ShowPendingDialog(QWidget*, const QString& name)
 {
     showMessageBox(TQelMessageKind::mkInformation, name + QStringLiteral(" is not available in this version."));
