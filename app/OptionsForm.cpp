@@ -45,11 +45,13 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// The caption with its accelerator on the first `letter` (either case); the language sets
-// carry plain captions, so the marks are placed here and follow a relabelling.
+// The caption with its accelerator on the first `letter`, in that case if it has one; the
+// language sets carry plain captions, so the marks are placed here and follow a relabelling.
 QString withAccelerator(const QString& caption, QChar letter)
 {
-    const qsizetype at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
+    qsizetype at = caption.indexOf(letter);
+    if (at < 0)
+        at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
     return at < 0 ? caption : QString(caption).insert(at, QLatin1Char('&'));
 }
 

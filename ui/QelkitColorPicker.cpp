@@ -52,6 +52,8 @@ TQelColorPicker::TQelColorPicker(QWidget* parent) : QComboBox(parent)
     insertSeparator(count());
     for (const QString& name : QColor::colorNames()) {
         const QColor web(name);
+        if (web.alpha() != 255)
+            continue;  // "transparent": a colour value has no alpha
         addColour(name, TQelColor::fromRgb(static_cast<std::uint8_t>(web.red()), static_cast<std::uint8_t>(web.green()),
                                            static_cast<std::uint8_t>(web.blue())));
     }

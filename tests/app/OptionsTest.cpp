@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -240,6 +241,27 @@ TEST_F(OptionsTest, ChoosingUsaRelabelsAtOnceAndCancelKeepsTheOldLanguage)
     clickTab(DistanceTab);
     EXPECT_FALSE(fromList().findItems(QStringLiteral("Metres"), Qt::MatchExactly).isEmpty());
     EXPECT_TRUE(fromList().findItems(QStringLiteral("Meters"), Qt::MatchExactly).isEmpty());
+}
+
+TEST_F(OptionsTest, AcceptedInchFractionConvertsAgainAtOnce)
+{
+    start();
+    clickTab(DistanceTab);
+    clickUnit(fromList(), QStringLiteral("Metres"));
+    clickUnit(toList(), QStringLiteral("Inches"));
+    typeFrom(QStringLiteral("1.19"));
+    const auto feetInches = [this] { return control<QLabel>("FeetInchesLine").text(); };
+    EXPECT_EQ(feetInches(), "3′ 10 ⅞″ (+0.025″)");
+    withOptions([&](TOptionsForm& form) {
+        EXPECT_EQ(part<QComboBox>(form, "InchFractionCB").currentText(), "1/16");
+        press(form, Qt::Key_A, Qt::AltModifier);
+        press(form, Qt::Key_End);
+        press(form, Qt::Key_Return);
+    });
+    EXPECT_EQ(m_data->Shell().inchFraction, 64);
+    EXPECT_EQ(fromList().SelectedName(), "Metres") << "the units picked stay";
+    EXPECT_EQ(toList().SelectedName(), "Inches");
+    EXPECT_EQ(feetInches(), "3′ 10 ²⁷⁄₃₂″ (−0.0066″)");
 }
 
 // Every control changed with keys alone, accepted, the program closed and started again.

@@ -104,6 +104,13 @@ TEST_F(ColorPickerTest, AValueWithoutAnEntryGetsOneEntryOfItsOwn)
     EXPECT_EQ(picker.currentText(), "Aqua") << "the program's name comes before the web name";
 }
 
+TEST_F(ColorPickerTest, OffersNoColourItCannotKeep)
+{
+    EXPECT_EQ(picker.findText(QStringLiteral("transparent")), -1) << "a colour value has no alpha";
+    EXPECT_EQ(picker.findText(QStringLiteral("None")), -1);
+    EXPECT_GE(picker.findText(QStringLiteral("aliceblue")), 0);
+}
+
 TEST_F(ColorPickerTest, SystemSwatchesFollowThePalette)
 {
     const int face = picker.findText(QStringLiteral("BtnFace"));
