@@ -62,6 +62,12 @@ void describe(QWidget* control, const QString& name, const QString& hint)
     control->setAccessibleDescription(hint);
 }
 
+void captionButton(QAbstractButton* button, const QString& caption, const QString& hint)
+{
+    button->setText(caption);
+    describe(button, caption, hint);
+}
+
 void describeLabelled(TQelkitLabel* label, QWidget* control, const QString& caption, const QString& hint)
 {
     label->SetCaption(caption);
@@ -172,6 +178,7 @@ TOptionsForm::TOptionsForm(TQelUICtrl& look, const TQelUICtrl& groupLook, QWidge
     // The pages' controls were placed for the dialog's own font, not the tabs' larger one.
     for (int page = 0; page < m_pc->count(); ++page)
         m_pc->widget(page)->setFont(font());
+    applyFixedTexts();
     ApplyDialogTexts();
     qApp->installEventFilter(this);
 }
@@ -181,10 +188,11 @@ TOptionsForm::~TOptionsForm()
     qApp->removeEventFilter(this);
 }
 
-QToolButton* TOptionsForm::addButton(const QString& icon, int width)
+QToolButton* TOptionsForm::addButton(const char* name, const QString& icon, int width)
 {
     auto* toolbar = findChild<QToolBar*>();
     auto* button = new QToolButton(toolbar);
+    button->setObjectName(QLatin1String(name));
     const QString path = QStringLiteral(":/options/") + icon + QStringLiteral(".svg");
     button->setIcon(SvgIcon(path, QSize(16, 16), devicePixelRatio(), palette().color(QPalette::ButtonText)));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -201,15 +209,11 @@ void TOptionsForm::buildToolbar()
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setGeometry(0, 0, ClientWidth, ToolbarHeight);
-    m_defaultsBtn = addButton(QStringLiteral("factory"), 90);
-    m_defaultsBtn->setObjectName(QStringLiteral("DefaultsBtn"));
-    m_plainBtn = addButton(QStringLiteral("plain"), 90);
-    m_plainBtn->setObjectName(QStringLiteral("PlainBtn"));
+    m_defaultsBtn = addButton("DefaultsBtn", QStringLiteral("factory"), 90);
+    m_plainBtn = addButton("PlainBtn", QStringLiteral("plain"), 90);
     toolbar->addSeparator();
-    m_okBtn = addButton(QStringLiteral("accept"), 75);
-    m_okBtn->setObjectName(QStringLiteral("OkBtn"));
-    m_cancelBtn = addButton(QStringLiteral("cancel"), 75);
-    m_cancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    m_okBtn = addButton("OkBtn", QStringLiteral("accept"), 75);
+    m_cancelBtn = addButton("CancelBtn", QStringLiteral("cancel"), 75);
     connect(m_defaultsBtn, &QToolButton::clicked, this, &TOptionsForm::DefaultsBtnClick);
     connect(m_plainBtn, &QToolButton::clicked, this, &TOptionsForm::PlainBtnClick);
     connect(m_okBtn, &QToolButton::clicked, this, &TOptionsForm::OkBtnClick);
@@ -266,24 +270,24 @@ QWidget* TOptionsForm::buildCalculatorPage()
     return page;
 }
 
+// The texts of the language loaded last, with accelerators of their own.
 void TOptionsForm::ApplyDialogTexts()
 {
     const OptionsDialogTexts& texts = Texts().options;
-    m_okBtn->setText(withAccelerator(text(texts.okBtnCaption), QLatin1Char('O')));
-    describe(m_okBtn, m_okBtn->text(), QStringLiteral("Keep these settings (Enter)."));
-    m_cancelBtn->setText(withAccelerator(text(texts.cancelBtnCaption), QLatin1Char('C')));
-    describe(m_cancelBtn, m_cancelBtn->text(), QStringLiteral("Close without changing any setting (Esc)."));
-    m_defaultsBtn->setText(withAccelerator(text(texts.defaultsBtnCaption), QLatin1Char('F')));
-    describe(m_defaultsBtn, m_defaultsBtn->text(), text(texts.defaultsBtnHint));
-    m_plainBtn->setText(withAccelerator(text(texts.plainBtnCaption), QLatin1Char('P')));
-    describe(m_plainBtn, m_plainBtn->text(), text(texts.plainBtnHint));
+    captionButton(m_okBtn, withAccelerator(text(texts.okBtnCaption), QLatin1Char('O')),
+                  QStringLiteral("Keep these settings (Enter)."));
+    captionButton(m_cancelBtn, withAccelerator(text(texts.cancelBtnCaption), QLatin1Char('C')),
+                  QStringLiteral("Close without changing any setting (Esc)."));
+    captionButton(m_defaultsBtn, withAccelerator(text(texts.defaultsBtnCaption), QLatin1Char('F')),
+                  text(texts.defaultsBtnHint));
+    captionButton(m_plainBtn, withAccelerator(text(texts.plainBtnCaption), QLatin1Char('P')), text(texts.plainBtnHint));
 
     describeLabelled(m_roColorLbl, m_roCCB, withAccelerator(text(texts.roColorLblCaption), QLatin1Char('R')),
                      text(texts.roColorHint));
     describeLabelled(m_focusColorLbl, m_focusCCB, withAccelerator(text(texts.focusColorLblCaption), QLatin1Char('n')),
                      text(texts.focusColorHint));
-    m_tabStopCB->setText(withAccelerator(text(texts.tabStopCBCaption), QLatin1Char('T')));
-    describe(m_tabStopCB, m_tabStopCB->text(), text(texts.tabStopCBHint));
+    captionButton(m_tabStopCB, withAccelerator(text(texts.tabStopCBCaption), QLatin1Char('T')),
+                  text(texts.tabStopCBHint));
     m_languageRG->setTitle(text(texts.languageRGCaption));
     m_languageRG->setAccessibleName(m_languageRG->title().trimmed());
     const auto& languages = Texts().languageNames;
@@ -291,28 +295,32 @@ void TOptionsForm::ApplyDialogTexts()
                             withAccelerator(text(languages[1]), QLatin1Char('U'))});
     for (int item = 0; item < m_languageRG->ItemCount(); ++item) {
         QRadioButton& button = m_languageRG->Item(item);
-        describe(&button, button.text(), QStringLiteral("The unit names and texts in ") + PlainCaption(button.text()) + QLatin1Char('.'));
+        describe(&button, button.text(),
+                 QStringLiteral("The unit names and texts in ") + PlainCaption(button.text()) + QLatin1Char('.'));
     }
-    m_exitBtnCB->setText(QStringLiteral("Add E&xit Button to ToolBar?"));
-    describe(m_exitBtnCB, m_exitBtnCB->text(), QStringLiteral("When checked the Toolbar will have an Exit Button added to it."));
-    describeLabelled(m_inchFractionLbl, m_inchFractionCB, QStringLiteral("Inch fr&action:"),
-                     QStringLiteral("The finest fraction of an inch the feet and inches line shows."));
 
-    m_toolTipCB->setText(withAccelerator(text(texts.toolTipCBCaption), QLatin1Char('T')));
-    describe(m_toolTipCB, m_toolTipCB->text(), text(texts.toolTipCBHint));
+    captionButton(m_toolTipCB, withAccelerator(text(texts.toolTipCBCaption), QLatin1Char('T')),
+                  text(texts.toolTipCBHint));
     describeLabelled(m_pauseLbl, m_ttPause, QStringLiteral("Pa&use (ms)"), text(texts.ttPauseHint));
     describeLabelled(m_hidePauseLbl, m_ttHidePause, QStringLiteral("Hid&e Pause (ms)"), text(texts.ttHidePauseHint));
-    describeLabelled(m_shortPauseLbl, m_ttShortPause, QStringLiteral("&Short Pause (ms)"), text(texts.ttShortPauseHint));
+    describeLabelled(m_shortPauseLbl, m_ttShortPause, QStringLiteral("&Short Pause (ms)"),
+                     text(texts.ttShortPauseHint));
     describeLabelled(m_hintColorLbl, m_hintCCB, withAccelerator(text(texts.hintColorLblCaption), QLatin1Char('r')),
                      text(texts.hintColorHint));
+}
 
-    m_prefixFnCB->setText(QStringLiteral("Prefi&x Operation for Functions?"));
-    describe(m_prefixFnCB, m_prefixFnCB->text(),
-             QStringLiteral("If checked, then the Trigonometric, Logarithmic and other Functions are treated as Prefix "
-                            "Functions - thus you would press 5 + Log 10 rather than 5 + 10 Log"));
-    m_precedenceCB->setText(QStringLiteral("Calculator to &use normal Precedence for Operators?"));
-    describe(m_precedenceCB, m_precedenceCB->text(),
-             QStringLiteral("If checked, then 5  + 2 * 3 = 11. If Unchecked then 5 + 2 * 3 = 21."));
+// The texts that are the same in every language.
+void TOptionsForm::applyFixedTexts()
+{
+    captionButton(m_exitBtnCB, QStringLiteral("Add E&xit Button to ToolBar?"),
+                  QStringLiteral("When checked the Toolbar will have an Exit Button added to it."));
+    describeLabelled(m_inchFractionLbl, m_inchFractionCB, QStringLiteral("Inch fr&action:"),
+                     QStringLiteral("The finest fraction of an inch the feet and inches line shows."));
+    captionButton(m_prefixFnCB, QStringLiteral("Prefi&x Operation for Functions?"),
+                  QStringLiteral("If checked, then the Trigonometric, Logarithmic and other Functions are treated "
+                                 "as Prefix Functions - thus you would press 5 + Log 10 rather than 5 + 10 Log"));
+    captionButton(m_precedenceCB, QStringLiteral("Calculator to &use normal Precedence for Operators?"),
+                  QStringLiteral("If checked, then 5  + 2 * 3 = 11. If Unchecked then 5 + 2 * 3 = 21."));
 }
 
 void TOptionsForm::ShowValues(const OptionValues& values)

@@ -69,7 +69,7 @@ private:
     QWidget* buildDisplayPage(const TQelUICtrl& groupLook);
     QWidget* buildHintsPage(TQelUICtrl& look);
     QWidget* buildCalculatorPage();
-    QToolButton* addButton(const QString& icon, int width);
+    QToolButton* addButton(const char* name, const QString& icon, int width);
 
     void FormActivate();
     bool FormKeyPress(int key);
@@ -79,6 +79,7 @@ private:
     void PlainBtnClick();
     void LanguageRGStateChange();
     void ApplyDialogTexts();
+    void applyFixedTexts();
     void ApplyPreset(const Preset& preset);
     void SelectInchFraction(int denominator);
 
