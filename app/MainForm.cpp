@@ -9,7 +9,7 @@
 #include "app/ConvDataModule.h"
 #include "app/ConversionViews.h"
 #include "app/InfoCommands.h"
-#include "app/PendingDialogs.h"
+#include "app/OptionsForm.h"
 #include "app/ReadableColours.h"
 #include "app/SigFigForm.h"
 #include "app/SvgIcon.h"
@@ -593,7 +593,16 @@ void TMainForm::ApplyTexts()
         LoadUKTexts();
     else if (m_data.Shell().language == 1)
         LoadUSTexts();
+    // The names change with the language, the units picked stay.
+    const int from = m_fromLB->SelectedCode();
+    const int to = m_toLB->SelectedCode();
     FillUnitLists(m_tc->TabIndex());
+    {
+        const QSignalBlocker quietFrom(m_fromLB);
+        const QSignalBlocker quietTo(m_toLB);
+        m_fromLB->SelectCode(from);
+        m_toLB->SelectCode(to);
+    }
     UpdateTitle();
     ApplyFieldNames();
 }

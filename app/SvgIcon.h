@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QSize>
 #include <QString>
@@ -11,5 +12,7 @@ namespace pelbrook {
 // screen's pixel ratio. Drawn directly rather than through Qt's SVG icon plugin, whose
 // loading alone would add a sixth to the program's start.
 QIcon SvgIcon(const QString& path, QSize size, qreal pixelRatio);
+// The same, with the file's "currentColor" drawn in `ink`, so a dark palette keeps it visible.
+QIcon SvgIcon(const QString& path, QSize size, qreal pixelRatio, const QColor& ink);
 
 }  // namespace pelbrook

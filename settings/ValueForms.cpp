@@ -9,13 +9,8 @@ namespace pelbrook {
 
 namespace {
 
-struct NamedColour {
-    std::string_view name;
-    TQelColor colour;
-};
-
 // The 52 names the file may use; where two names share a value the first one is written.
-constexpr std::array<NamedColour, 52> ColourNames{{
+constexpr std::array<NamedColour, 52> Names{{
     {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
     {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
     {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
@@ -69,6 +64,11 @@ std::optional<std::string_view> hexDigits(std::string_view text)
 
 }  // namespace
 
+std::span<const NamedColour> ColourNames()
+{
+    return Names;
+}
+
 std::optional<std::int32_t> ReadInteger(std::string_view text)
 {
     if (std::optional<std::string_view> hex = hexDigits(text)) {
@@ -87,7 +87,7 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
 
 std::string ColourToText(TQelColor colour)
 {
-    for (const NamedColour& named : ColourNames) {
+    for (const NamedColour& named : Names) {
         if (named.colour == colour)
             return std::string(named.name);
     }
@@ -98,7 +98,7 @@ std::string ColourToText(TQelColor colour)
 
 std::optional<TQelColor> ReadColourText(std::string_view text)
 {
-    for (const NamedColour& named : ColourNames) {
+    for (const NamedColour& named : Names) {
         if (equalIgnoringCase(named.name, text))
             return named.colour;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,15 @@ enum class ValueForm : std::uint8_t { Integer, Boolean, ColourText };
 // digits (a 32-bit pattern, so "$FF00000F" is negative). Anything else, or a number outside
 // 32 bits, is no integer.
 std::optional<std::int32_t> ReadInteger(std::string_view text);
+
+struct NamedColour {
+    std::string_view name;
+    TQelColor colour;
+};
+
+// Every colour name the file may use, RGB colours first, then the system colours and the two
+// sentinels; where two names share a value the first one is written.
+std::span<const NamedColour> ColourNames();
 
 // The colour's name when it has one, else "$" and eight upper-case hexadecimal digits.
 std::string ColourToText(TQelColor colour);

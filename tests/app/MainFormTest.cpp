@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/stat.h>
@@ -239,12 +240,24 @@ TEST_F(MainFormTest, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced)
     EXPECT_TRUE(std::filesystem::is_fifo(settingsPath()));
 }
 
-TEST_F(MainFormTest, OptionsPlaceholderChangesNothing)
+TEST_F(MainFormTest, CancelledOptionsChangeNothing)
 {
     start();
+    // The accelerator clicks the button once its press is drawn, so the dialog comes later.
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            watch.stop();
+            shown = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    watch.start(10);
     QTest::keyClick(m_form.get(), Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_boxes.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return shown && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(to().AsString(), "1.0000");
+    EXPECT_TRUE(shownBoxes().empty());
 }
 
 }  // namespace

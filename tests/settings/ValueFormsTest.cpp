@@ -77,6 +77,29 @@ TEST(ValueForms, ColourTextsRoundTrip)
     }
 }
 
+// The colour pickers offer a named, a web, a system and a custom colour; each is kept by
+// both forms the file stores colours in.
+TEST(ValueForms, PickerChoicesSurviveBothColourForms)
+{
+    const TQelColor choices[] = {clMoneyGreen, TQelColor(0x00FFF8F0u) /* aliceblue */, clBtnFace,
+                                 TQelColor(0x00123456u)};
+    for (const TQelColor colour : choices) {
+        for (const ValueForm form : {ValueForm::ColourText, ValueForm::Integer})
+            EXPECT_EQ(ReadValue(form, WriteValue(form, colour.toInteger())), colour.toInteger()) << colour.value();
+    }
+}
+
+TEST(ValueForms, ColourNamesListRgbThenSystemThenSentinels)
+{
+    const auto names = ColourNames();
+    ASSERT_EQ(names.size(), 52u);
+    EXPECT_EQ(names.front().name, "clBlack");
+    EXPECT_EQ(names[20].name, "clScrollBar");
+    EXPECT_EQ(names.back().colour, clDefault);
+    for (const NamedColour& named : names)
+        EXPECT_EQ(ReadColourText(named.name), named.colour) << named.name;
+}
+
 TEST(ValueForms, ColourTextsReadNamesInAnyCaseAndIntegers)
 {
     EXPECT_EQ(ReadColourText("CLINFOBK"), clInfoBk);

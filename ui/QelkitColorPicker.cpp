@@ -1,0 +1,144 @@
+// Pelbrook unit conversion utility. Licensed under the MIT licence.
+#include "ui/QelkitColorPicker.h"
+
+#include "settings/ValueForms.h"
+#include "ui/QelkitColor.h"
+
+#include <QColorDialog>
+#include <QEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace pelbrook {
+
+namespace {
+
+constexpr int ColourRole = Qt::UserRole;
+constexpr int OtherRole = Qt::UserRole + 1;  // the entry of a value that has none of its own
+
+bool isSentinel(TQelColor colour)
+{
+    return colour == clNone || colour == clDefault;
+}
+
+// "clMoneyGreen" reads "MoneyGreen" in the list.
+QString shownName(std::string_view name)
+{
+    if (name.starts_with("cl"))
+        name.remove_prefix(2);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QPixmap swatch(const QColor& fill, const QColor& frame, QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(frame);
+    painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(frame, Qt::BDiagPattern));
+    painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
+    return pixmap;
+}
+
+}  // namespace
+
+TQelColorPicker::TQelColorPicker(QWidget* parent) : QComboBox(parent)
+{
+    setMaxVisibleItems(16);
+    for (const NamedColour& named : ColourNames()) {
+        if (!named.colour.isSystem() && !isSentinel(named.colour))
+            addColour(shownName(named.name), named.colour);
+    }
+    insertSeparator(count());
+    for (const QString& name : QColor::colorNames()) {
+        const QColor web(name);
+        if (web.alpha() != 255)
+            continue;  // "transparent": a colour value has no alpha
+        addColour(name, TQelColor::fromRgb(static_cast<std::uint8_t>(web.red()), static_cast<std::uint8_t>(web.green()),
+                                           static_cast<std::uint8_t>(web.blue())));
+    }
+    insertSeparator(count());
+    for (const NamedColour& named : ColourNames()) {
+        if (named.colour.isSystem())
+            addColour(shownName(named.name), named.colour);
+    }
+    insertSeparator(count());
+    addItem(tr("Custom…"));
+    m_customIndex = count() - 1;
+    paintSwatches();
+    connect(this, &QComboBox::activated, this, &TQelColorPicker::itemActivated);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index != m_customIndex)
+            m_shownIndex = index;
+    });
+}
+
+void TQelColorPicker::addColour(const QString& name, TQelColor colour)
+{
+    addItem(name, QVariant::fromValue(colour.value()));
+}
+
+TQelColor TQelColorPicker::SelectColor() const
+{
+    return TQelColor(itemData(m_shownIndex, ColourRole).toUInt());
+}
+
+void TQelColorPicker::SetSelectColor(TQelColor colour)
+{
+    int index = findData(QVariant::fromValue(colour.value()), ColourRole);
+    if (index < 0) {
+        index = otherIndex();
+        if (index < 0) {
+            insertItem(m_customIndex, QString());
+            index = m_customIndex++;
+            setItemData(index, true, OtherRole);
+        }
+        setItemText(index, QString::fromStdString(ColourToText(colour)));
+        setItemData(index, QVariant::fromValue(colour.value()), ColourRole);
+        paintSwatch(index);
+    }
+    setCurrentIndex(index);
+}
+
+int TQelColorPicker::otherIndex() const
+{
+    return findData(true, OtherRole);
+}
+
+void TQelColorPicker::itemActivated(int index)
+{
+    if (index != m_customIndex)
+        return;
+    const TQelColor previous = SelectColor();
+    setCurrentIndex(m_shownIndex);
+    const QColor chosen = QColorDialog::getColor(toQColor(previous, palette()), this, tr("Custom Colour"),
+                                                 QColorDialog::DontUseNativeDialog);
+    if (chosen.isValid())
+        SetSelectColor(TQelColor::fromRgb(static_cast<std::uint8_t>(chosen.red()),
+                                          static_cast<std::uint8_t>(chosen.green()),
+                                          static_cast<std::uint8_t>(chosen.blue())));
+}
+
+// System colours follow the palette, so their swatches are drawn again when it changes.
+void TQelColorPicker::paintSwatches()
+{
+    for (int index = 0; index < count(); ++index)
+        paintSwatch(index);
+}
+
+void TQelColorPicker::paintSwatch(int index)
+{
+    const QVariant value = itemData(index, ColourRole);
+    if (value.isValid())
+        setItemIcon(index, swatch(toQColor(TQelColor(value.toUInt()), palette()), palette().color(QPalette::Text),
+                                  iconSize()));
+}
+
+void TQelColorPicker::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        paintSwatches();
+    QComboBox::changeEvent(event);
+}
+
+}  // namespace pelbrook
