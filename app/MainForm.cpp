@@ -23,6 +23,7 @@
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
 #include "ui/QelkitCalculator.h"
+#include "ui/QelkitAccessible.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
@@ -53,24 +54,11 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// A caption without its accelerator marks, as a screen reader should say it.
-QString spoken(const QString& caption)
-{
-    return QString(caption).remove(QLatin1Char('&'));
-}
-
 // Runs a handler's work so that no error reaches the event loop.
 template <class Handler>
 auto guarded(TMainForm* form, Handler handler)
 {
     return [form, handler] { runGuarded([&] { (form->*handler)(); }); };
-}
-
-void describe(QWidget* control, const QString& name, const QString& hint)
-{
-    control->setAccessibleName(spoken(name));
-    control->setAccessibleDescription(hint);
-    control->setToolTip(hint);
 }
 
 TQelkitLabel* attachedLabel(QWidget* parent, QWidget* control, int points, bool bold)
@@ -274,7 +262,7 @@ void TMainForm::buildBottomPanel(QWidget* client)
     m_urlLabel->SetURL(HelpfulReference);
     m_urlLabel->SetURLType(TQelUrlType::urlCustom);
     m_urlLabel->SetCaption(QStringLiteral("The SI units (BIPM)"));
-    describe(m_urlLabel, m_urlLabel->Caption(),
+    DescribeControl(*m_urlLabel, m_urlLabel->Caption(),
              QStringLiteral("Opens the reference of the International System of Units, published by the BIPM."));
     m_urlLabel->SetHotTrack(true);
 }
@@ -610,24 +598,24 @@ void TMainForm::ApplyTexts()
 void TMainForm::ApplyFieldNames()
 {
     const MainWindowTexts& texts = Texts().mainWindow;
-    describe(m_copyBtn, m_copyBtn->text(), text(texts.copyBtnHint));
-    describe(m_optionsBtn, m_optionsBtn->text(), text(texts.optionsBtnHint));
-    describe(m_sigBtn, m_sigBtn->text(), text(texts.sigBtnHint));
-    describe(m_aboutBtn, m_aboutBtn->text(), text(texts.aboutBtnHint));
-    describe(m_exitBtn, m_exitBtn->text(), text(texts.exitBtnHint));
+    DescribeControl(*m_copyBtn, m_copyBtn->text(), text(texts.copyBtnHint));
+    DescribeControl(*m_optionsBtn, m_optionsBtn->text(), text(texts.optionsBtnHint));
+    DescribeControl(*m_sigBtn, m_sigBtn->text(), text(texts.sigBtnHint));
+    DescribeControl(*m_aboutBtn, m_aboutBtn->text(), text(texts.aboutBtnHint));
+    DescribeControl(*m_exitBtn, m_exitBtn->text(), text(texts.exitBtnHint));
     m_fromLbl->SetCaption(text(texts.fromLblCaption));
     m_toLbl->SetCaption(text(texts.toLblCaption));
     m_decimalsLbl->SetCaption(text(texts.decimalsLblCaption));
-    describe(m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
-    describe(m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
+    DescribeControl(*m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
+    DescribeControl(*m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
     m_views->SetToHint(text(texts.toValueHint));
-    describe(m_swapBtn, m_swapBtn->text(), QStringLiteral("The From and To units change places (Ctrl+R)."));
-    describe(m_allUnitsBtn, m_allUnitsBtn->text(),
+    DescribeControl(*m_swapBtn, m_swapBtn->text(), QStringLiteral("The From and To units change places (Ctrl+R)."));
+    DescribeControl(*m_allUnitsBtn, m_allUnitsBtn->text(),
              QStringLiteral("Shows the From value in every unit of this measurement (F4)."));
-    describe(m_dpSpin, m_decimalsLbl->Caption(), text(texts.dpSpinHint));
-    describe(m_fromLB, QStringLiteral("From units"), text(texts.fromLBHint));
-    describe(m_toLB, QStringLiteral("To units"), text(texts.toLBHint));
-    describe(m_tc, QStringLiteral("Measurement"), text(texts.measurementTypeHint));
+    DescribeControl(*m_dpSpin, m_decimalsLbl->Caption(), text(texts.dpSpinHint));
+    DescribeControl(*m_fromLB, QStringLiteral("From units"), text(texts.fromLBHint));
+    DescribeControl(*m_toLB, QStringLiteral("To units"), text(texts.toLBHint));
+    DescribeControl(*m_tc, QStringLiteral("Measurement"), text(texts.measurementTypeHint));
     m_hintLbl->SetCaption(text(texts.hintLblCaption));
     m_warnLbl->SetCaption(text(texts.warnLblCaption));
     m_copyrightLbl->SetCaption(QStringLiteral("Pelbrook v") + Version

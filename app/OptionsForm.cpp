@@ -9,6 +9,7 @@
 #include "conversion/Pelbrook_US.h"
 #include "numtext/QelkitConvert.h"
 #include "ui/QelkitColor.h"
+#include "ui/QelkitAccessible.h"
 #include "ui/QelkitColorPicker.h"
 #include "ui/QelkitEdit.h"
 #include "ui/QelkitLabel.h"
@@ -55,24 +56,17 @@ QString withAccelerator(const QString& caption, QChar letter)
     return at < 0 ? caption : QString(caption).insert(at, QLatin1Char('&'));
 }
 
-void describe(QWidget* control, const QString& name, const QString& hint)
-{
-    control->setAccessibleName(PlainCaption(name));
-    control->setToolTip(hint);
-    control->setAccessibleDescription(hint);
-}
-
 void captionButton(QAbstractButton* button, const QString& caption, const QString& hint)
 {
     button->setText(caption);
-    describe(button, caption, hint);
+    DescribeControl(*button, caption, hint);
 }
 
 void describeLabelled(TQelkitLabel* label, QWidget* control, const QString& caption, const QString& hint)
 {
     label->SetCaption(caption);
     label->setToolTip(hint);
-    describe(control, caption, hint);
+    DescribeControl(*control, caption, hint);
 }
 
 TQelkitLabel* attachedLabel(QWidget* page, QWidget* control, TQelLabelAttachType side)
@@ -295,7 +289,7 @@ void TOptionsForm::ApplyDialogTexts()
                             withAccelerator(text(languages[1]), QLatin1Char('U'))});
     for (int item = 0; item < m_languageRG->ItemCount(); ++item) {
         QRadioButton& button = m_languageRG->Item(item);
-        describe(&button, button.text(),
+        DescribeControl(button, button.text(),
                  QStringLiteral("The unit names and texts in ") + PlainCaption(button.text()) + QLatin1Char('.'));
     }
 

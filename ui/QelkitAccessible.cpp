@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitAccessible.h"
 
+#include "ui/QelkitLabel.h"
 #include "ui/QelkitSpinEdit.h"
 #include "ui/QelkitUrlLabel.h"
 
@@ -104,6 +105,13 @@ void installFieldAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+void DescribeControl(QWidget& control, const QString& caption, const QString& hint)
+{
+    control.setAccessibleName(PlainCaption(caption));
+    control.setAccessibleDescription(hint);
+    control.setToolTip(hint);
 }
 
 }  // namespace pelbrook
