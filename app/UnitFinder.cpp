@@ -69,7 +69,9 @@ void TUnitFinder::SetResultsGeometry(const QRect& geometry)
 
 void TUnitFinder::ShowMatches()
 {
-    m_matches = m_search.Find(text().trimmed().toStdString());
+    if (!m_search)
+        m_search.emplace();
+    m_matches = m_search->Find(text().trimmed().toStdString());
     m_results->clear();
     for (const UnitRef& unit : m_matches)
         m_results->addItem(matchText(unit));

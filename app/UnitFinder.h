@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QListWidget;
 
@@ -40,7 +41,7 @@ private:
     void Finish();
     void MoveChoice(int by);
 
-    UnitSearch m_search;  // built once
+    std::optional<UnitSearch> m_search;  // built once, at the first search, to keep it out of the start
     std::vector<UnitRef> m_matches;
     QListWidget* m_results = nullptr;
     QPointer<QWidget> m_returnTo;  // where the focus came from
