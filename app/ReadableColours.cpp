@@ -3,6 +3,9 @@
 
 #include "ui/QelkitColor.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pelbrook {
 
 namespace {
@@ -23,7 +26,23 @@ TQelColor textFor(TQelColor background, const QPalette& palette)
     return toColourValue(ReadableTextOn(resolved));
 }
 
+// Relative luminance of an sRGB colour, its channels linearised.
+double luminanceOf(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
 }  // namespace
+
+bool StandsOutOn(const QColor& text, const QColor& background)
+{
+    const double a = luminanceOf(text);
+    const double b = luminanceOf(background);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
+}
 
 QColor ReadableTextOn(const QColor& background)
 {

@@ -11,6 +11,10 @@ namespace pelbrook {
 // Black or white, whichever stands out more on the background.
 QColor ReadableTextOn(const QColor& background);
 
+// Whether text in `text` can be read on `background`: a contrast ratio of at least 3 to 1,
+// the usual floor for bold or large text.
+bool StandsOutOn(const QColor& text, const QColor& background);
+
 // The look controller paints read-only, focused and hot fields in fixed light colours; under
 // a dark palette the palette's light text would vanish on them, so each of those states gets
 // a text colour that stands out on its own background.
