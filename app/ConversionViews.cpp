@@ -55,13 +55,25 @@ void TConversionViews::Update(const CategoryInfo& category, Extended value, int 
 {
     m_category = &category;
     m_value = value;
-    m_chain = QString::fromStdString(pelbrook::ChainText(category, m_fromList.SelectedCode(), m_toList.SelectedCode()));
-    m_chainLine->setText(m_chain);
-    m_chainLine->setToolTip(m_chain);
-    m_toValue.setToolTip(m_toHint + QLatin1Char('\n') + m_chain);
+    UpdateChain(category);
     UpdateFeetInches(category, value, denominator);
     if (m_tableShown)
         UpdateTable(category, value);
+}
+
+// The chain depends on the two units and their names alone, so it is rendered again only
+// when one of them changes, not on every keystroke (it was a tenth of one).
+void TConversionViews::UpdateChain(const CategoryInfo& category)
+{
+    ChainKey key{&category, m_fromList.SelectedCode(), m_toList.SelectedCode(), m_fromList.SelectedName(),
+                 m_toList.SelectedName()};
+    if (key == m_chainKey)
+        return;
+    m_chainKey = std::move(key);
+    m_chain = QString::fromStdString(pelbrook::ChainText(category, m_chainKey.from, m_chainKey.to));
+    m_chainLine->setText(m_chain);
+    m_chainLine->setToolTip(m_chain);
+    m_toValue.setToolTip(m_toHint + QLatin1Char('\n') + m_chain);
 }
 
 void TConversionViews::UpdateFeetInches(const CategoryInfo& category, Extended value, int denominator)

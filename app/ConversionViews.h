@@ -46,6 +46,17 @@ public:
     void SetToHint(const QString& hint);
 
 private:
+    // What the chain shown was rendered for.
+    struct ChainKey {
+        const CategoryInfo* category = nullptr;
+        int from = -1;
+        int to = -1;
+        QString fromName;
+        QString toName;
+        bool operator==(const ChainKey&) const = default;
+    };
+
+    void UpdateChain(const CategoryInfo& category);
     void UpdateTable(const CategoryInfo& category, Extended value);
     void UpdateFeetInches(const CategoryInfo& category, Extended value, int denominator);
 
@@ -55,6 +66,7 @@ private:
     QLabel* m_chainLine = nullptr;
     QLabel* m_feetInchesLine = nullptr;
     TAllUnitsTable* m_table = nullptr;
+    ChainKey m_chainKey;
     QString m_chain;
     QString m_toHint;
     bool m_tableShown = false;

@@ -243,6 +243,22 @@ TEST_F(OptionsTest, ChoosingUsaRelabelsAtOnceAndCancelKeepsTheOldLanguage)
     EXPECT_TRUE(fromList().findItems(QStringLiteral("Meters"), Qt::MatchExactly).isEmpty());
 }
 
+// The chain line names the units in the language accepted, for the units still picked.
+TEST_F(OptionsTest, AcceptedLanguageRenamesTheUnitsOfTheChainLine)
+{
+    start();
+    clickTab(DistanceTab);
+    clickUnit(fromList(), QStringLiteral("Feet"));
+    clickUnit(toList(), QStringLiteral("Metres"));
+    const auto chainLine = [this] { return control<QLabel>("ChainLine").text(); };
+    EXPECT_EQ(chainLine(), QStringLiteral("Feet → Metres: × 12 × 0.0254"));
+    withOptions([&](TOptionsForm& form) {
+        press(form, Qt::Key_U, Qt::AltModifier);
+        press(form, Qt::Key_Return);
+    });
+    EXPECT_EQ(chainLine(), QStringLiteral("Feet → Meters: × 12 × 0.0254"));
+}
+
 TEST_F(OptionsTest, AcceptedInchFractionConvertsAgainAtOnce)
 {
     start();
