@@ -7,6 +7,8 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -114,6 +116,25 @@ void syncFolder(const std::string& folder)
         ::fsync(fd.get());
 }
 
+// The temporary files of saves that were killed before their rename stay behind; those of
+// this file that are older than any save could take are removed. A younger one may be
+// another instance's save in progress, so it is left alone.
+void removeStaleTemporaries(const std::string& path)
+{
+    constexpr std::chrono::minutes StaleAfter{10};
+    std::string prefix = '.' + nameOf(path);
+    prefix += '.';
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 6 || !entry.is_regular_file(error))
+            continue;
+        const auto written = entry.last_write_time(error);
+        if (!error && std::filesystem::file_time_type::clock::now() - written > StaleAfter)
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 ESettingsWriteError::ESettingsWriteError(const std::string& path) : std::runtime_error("Unable to write to " + path)
@@ -192,6 +213,7 @@ void WriteFileAtomically(const std::string& path, std::string_view text)
         throw ESettingsWriteError(path);
     }
     syncFolder(folderOf(path));
+    removeStaleTemporaries(path);
 }
 
 IniText SettingsFile::Read() const

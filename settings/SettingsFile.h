@@ -55,7 +55,8 @@ private:
 
 // Replaces the file's contents with `text` so that it is always whole: the text goes to a
 // temporary file in the same folder, is flushed to disk and renamed over the file.
-// Raises ESettingsWriteError, leaving the file as it was, when any step fails.
+// Raises ESettingsWriteError, leaving the file as it was, when any step fails. After a
+// save, temporary files that killed saves left more than ten minutes ago are removed.
 void WriteFileAtomically(const std::string& path, std::string_view text);
 
 // The settings file, read once on loading and rewritten whole on saving.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -171,6 +172,27 @@ TEST_F(SettingsStore, SavingKeepsTheFilesPermissions)
     SaveSettings(file, places.homes, Placement);
     EXPECT_EQ(fs::status(file.Path()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A save that was killed leaves its temporary file; the next save clears those that are
+// old, and keeps a young one (another instance may be saving) and every other file.
+TEST_F(SettingsStore, SavingRemovesOldTemporariesOfKilledSaves)
+{
+    const std::string name = fs::path(file.Path()).filename().string();
+    const fs::path old = folder.path() / ("." + name + ".Ab3dE9");
+    const fs::path young = folder.path() / ("." + name + ".Zy8xW7");
+    const fs::path other = folder.path() / ".other.cfg.Ab3dE9";
+    const fs::path notOurs = folder.path() / ("." + name + ".notes");
+    for (const fs::path& path : {old, young, other, notOurs}) {
+        writeWhole(path.string(), "[Defaults]\n");
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    fs::last_write_time(young, fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    SaveSettings(file, places.homes, Placement);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(young));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(notOurs));
 }
 
 // Something unusable lies where the file should be: loading gives the defaults without
