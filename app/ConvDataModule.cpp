@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <cassert>
+#include <cstdio>
 
 // The toolbar's images live in the library's resource file, which must be registered by hand.
 static void registerResources()
@@ -52,6 +53,11 @@ void styleCalculator(TQelCalculator& calculator)
     calculator.SetExitHint(QStringLiteral("Exit and Transfer Result"));
 }
 
+void reportOnStandardError(const std::exception& error)
+{
+    std::fprintf(stderr, "pelbrook: %s\n", error.what());
+}
+
 }  // namespace
 
 TConvDataModule::TConvDataModule(const std::string& executableFolder, const std::string& configBase,
@@ -85,7 +91,7 @@ void TConvDataModule::SaveSettingsOnce(const std::string& placement)
         return;
     m_saved = true;
     // The program may be ending: no event loop is left to show a later box.
-    runGuarded([&] { SaveSettings(m_file, m_homes, placement); }, showErrorBoxNow);
+    runGuarded([&] { SaveSettings(m_file, m_homes, placement); }, m_unattended ? reportOnStandardError : showErrorBoxNow);
 }
 
 TConvDataModule& ConvDataModule()

@@ -35,6 +35,9 @@ public:
     // Writes the placement and then every setting, once in the run: later calls (another
     // way of ending that follows the first) write nothing. A failure shows the error box.
     void SaveSettingsOnce(const std::string& placement);
+    // For an end nobody may be watching (a termination signal): a failed save is then told
+    // on standard error, since a box waiting for an answer would keep the program from ending.
+    void ReportSaveFailuresOnStandardError() { m_unattended = true; }
     bool SettingsSaved() const { return m_saved; }
 
 private:
@@ -47,6 +50,7 @@ private:
     TQelCalculator m_calculator1;
     SettingsHomes m_homes;
     bool m_saved = false;
+    bool m_unattended = false;
 };
 
 // The single data module, while it exists.

@@ -349,6 +349,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TMainForm::EndUnattended()
+{
+    m_data.ReportSaveFailuresOnStandardError();
+    close();
+}
+
 void TMainForm::FormDestroy()
 {
     ShellSettings& shell = m_data.Shell();

@@ -42,6 +42,9 @@ public:
     // Copies the tab, the decimals and the angle mode into the settings and saves them with
     // the placement; the first way the program ends saves, later ones find it done.
     void FormDestroy();
+    // Ends the program for a termination signal: closes the window the normal way, which
+    // saves, with a failed save told on standard error rather than in a box.
+    void EndUnattended();
 
     int UnitTotal() const { return m_unitTotal; }
 

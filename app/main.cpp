@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     const auto end = [&form] { form.FormDestroy(); };
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [end](QSessionManager&) { end(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, end);
-    TShutdownSignals shutdownSignals([&form] { form.close(); });
+    TShutdownSignals shutdownSignals([&form] { form.EndUnattended(); });
     ShowWithPlacement(form, ReadPlacementText(data.RegCtrl()));
     return QApplication::exec();
 }

@@ -17,7 +17,7 @@ TEST_F(MainFormTest, TerminationSignalsCloseTheWindowAndSave)
 {
     for (int number : {SIGTERM, SIGINT, SIGHUP}) {
         start();
-        TShutdownSignals shutdownSignals([this] { m_form->close(); });
+        TShutdownSignals shutdownSignals([this] { m_form->EndUnattended(); });
         ASSERT_EQ(::raise(number), 0);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !m_form->isVisible(); }, 2000)) << number;
         EXPECT_TRUE(m_data->SettingsSaved());
@@ -26,6 +26,23 @@ TEST_F(MainFormTest, TerminationSignalsCloseTheWindowAndSave)
         m_data.reset();
         std::filesystem::remove(settingsPath());
     }
+}
+
+// Nobody may be there to answer a box when a signal ends the program (a logout, a service
+// manager): a failed save is told on standard error and the program still ends.
+TEST_F(MainFormTest, ASignalEndsTheProgramEvenWhenTheSaveFails)
+{
+    writeSettings("[Defaults]\nDecimal Places=3\n");
+    std::filesystem::permissions(settingsPath(), std::filesystem::perms::owner_read);
+    start();
+    TShutdownSignals shutdownSignals([this] { m_form->EndUnattended(); });
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_form->isVisible(); }, 2000));
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_NE(told.find("pelbrook: Unable to write to " + settingsPath()), std::string::npos) << told;
+    EXPECT_EQ(readWhole(settingsPath()), "[Defaults]\nDecimal Places=3\n");
 }
 
 TEST_F(MainFormTest, StoredPlacementIsUsedAndKeptOnTheDesktop)
