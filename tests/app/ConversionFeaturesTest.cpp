@@ -15,8 +15,10 @@
 namespace pelbrook {
 namespace {
 
+constexpr int AreaTab = 2;
 constexpr int DistanceTab = 3;
 constexpr int FuelTab = 8;
+constexpr int MassTab = 11;
 constexpr int PressureTab = 13;
 constexpr int TemperatureTab = 16;
 
@@ -162,6 +164,28 @@ TEST_F(FeaturesTest, ChainLineAndToolTipForThreeKindsOfUnit)
         pick(c.tab, c.from, c.to);
         EXPECT_EQ(line("ChainLine"), c.chain);
         EXPECT_EQ(to().toolTip(), QStringLiteral("Resultant Value\n") + c.chain);
+    }
+}
+
+// The corrected unit figures reach the window's result with every bit: a jeweller's point
+// is a hundredth of a carat, a Russian lot three zolotniki, a tsubo 400/121 square metres.
+TEST_F(FeaturesTest, CorrectedUnitFiguresReachTheResult)
+{
+    start();
+    const struct {
+        int tab;
+        const char* from;
+        const char* to;
+        Extended expected;
+    } cases[] = {
+        {MassTab, "Points", "Carats", 0.01L},
+        {MassTab, "Lot (Russian)", "Zolotnik", 3},
+        {AreaTab, "Tsubo", "Square Metres", 400.0L / 121},
+    };
+    typeFrom("1");
+    for (const auto& c : cases) {
+        pick(c.tab, c.from, c.to);
+        EXPECT_EQ(to().AsFloat(), c.expected) << c.from << " to " << c.to;
     }
 }
 
