@@ -35,12 +35,10 @@ public:
     int LinesHeight() const;
     void Place(const QRect& lines, const QRect& toList);
 
-    bool TableShown() const { return m_tableShown; }
     void SetTableShown(bool shown);
 
     QString ChainText() const { return m_chain; }
     QString FeetInchesText() const;
-    TAllUnitsTable& Table() const { return *m_table; }
 
     // The To field's hint, which the chain follows in its tool tip.
     void SetToHint(const QString& hint);
