@@ -22,8 +22,8 @@
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
-#include "ui/QelkitCalculator.h"
 #include "ui/QelkitAccessible.h"
+#include "ui/QelkitCalculator.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
@@ -263,7 +263,7 @@ void TMainForm::buildBottomPanel(QWidget* client)
     m_urlLabel->SetURLType(TQelUrlType::urlCustom);
     m_urlLabel->SetCaption(QStringLiteral("The SI units (BIPM)"));
     DescribeControl(*m_urlLabel, m_urlLabel->Caption(),
-             QStringLiteral("Opens the reference of the International System of Units, published by the BIPM."));
+                    QStringLiteral("Opens the reference of the International System of Units, published by the BIPM."));
     m_urlLabel->SetHotTrack(true);
 }
 

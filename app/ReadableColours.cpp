@@ -46,9 +46,9 @@ bool StandsOutOn(const QColor& text, const QColor& background)
 
 QColor ReadableTextOn(const QColor& background)
 {
-    // Relative luminance by the sRGB weights, close enough to pick black or white.
-    const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
-    return luminance > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    const double luminance = luminanceOf(background);
+    // Black's contrast (L + 0.05) / 0.05 against white's 1.05 / (L + 0.05).
+    return (luminance + 0.05) * (luminance + 0.05) > 0.05 * 1.05 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void MakeStateTextsReadable(TQelUICtrl& controller, const QPalette& palette)

@@ -29,6 +29,19 @@ TEST(ReadableColours, TextStandsOutByContrast)
         EXPECT_EQ(StandsOutOn(QColor(c.text), QColor(c.background)), c.readable) << c.text << " on " << c.background;
 }
 
+TEST(ReadableColours, TextOnAStateColourIsBlackOrWhiteWhicheverStandsOut)
+{
+    const struct {
+        const char* background;
+        QColor text;
+    } cases[] = {
+        {"#ffffff", Qt::black}, {"#fffff0", Qt::black}, {"#80ffff", Qt::black},
+        {"#000000", Qt::white}, {"#353535", Qt::white}, {"#0000ff", Qt::white},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadableTextOn(QColor(c.background)), c.text) << c.background;
+}
+
 // The active tab is drawn in the hot-light (link) colour, unless the palette would make it
 // unreadable; then in the window's text colour.
 TEST(PageControlStyle, ActiveTabColourIsReadableOnTheWindow)
