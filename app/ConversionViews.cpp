@@ -93,7 +93,8 @@ void TConversionViews::UpdateFeetInches(const CategoryInfo& category, Extended v
     m_feetInchesLine->setText(text);
 }
 
-// In the order of the lists, each value as the To field would show it.
+// In the order of the lists, each value as the To field would show it in significant
+// figures, which suit values far apart in size better than decimals.
 void TConversionViews::UpdateTable(const CategoryInfo& category, Extended value)
 {
     const std::vector<UnitValue> values = EveryUnitValue(category, m_fromList.SelectedCode(), value);
@@ -103,7 +104,7 @@ void TConversionViews::UpdateTable(const CategoryInfo& category, Extended value)
         const int code = item->data(Qt::UserRole).toInt();
         const UnitValue& unit = values[static_cast<std::size_t>(code)];
         rows.push_back({item->text(), code,
-                        unit.value ? m_toValue.FormatValue(*unit.value) : QString::fromStdString(unit.refusal)});
+                        unit.value ? m_toValue.FormatValue(*unit.value, m_tableFigures) : QString::fromStdString(unit.refusal)});
     }
     m_table->SetRows(rows);
 }
@@ -130,6 +131,15 @@ void TConversionViews::SetTableShown(bool shown)
     m_toList.setVisible(!shown);
     if (shown)
         m_table->raise();
+}
+
+void TConversionViews::SetTableFigures(int figures)
+{
+    if (figures == m_tableFigures)
+        return;
+    m_tableFigures = figures;
+    if (m_tableShown && m_category)
+        UpdateTable(*m_category, m_value);
 }
 
 QString TConversionViews::FeetInchesText() const

@@ -36,6 +36,8 @@ public:
     void Place(const QRect& lines, const QRect& toList);
 
     void SetTableShown(bool shown);
+    // The significant figures of the table's values.
+    void SetTableFigures(int figures);
 
     QString ChainText() const { return m_chain; }
     QString FeetInchesText() const;
@@ -68,6 +70,7 @@ private:
     QString m_chain;
     QString m_toHint;
     bool m_tableShown = false;
+    int m_tableFigures = 6;
     // What the table shows until it is shown, when it is filled at once.
     const CategoryInfo* m_category = nullptr;
     Extended m_value = 0;

@@ -8,6 +8,7 @@
 #include "app/CategoryTabs.h"
 #include "app/ConvDataModule.h"
 #include "app/ConversionViews.h"
+#include "app/FiguresChoice.h"
 #include "app/InfoCommands.h"
 #include "app/OptionsForm.h"
 #include "app/ReadableColours.h"
@@ -102,7 +103,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     m_data.QelCalculator1().SetRadians(m_data.Shell().calcInRadians);
     ApplySettings();
     m_tc->SetTabIndex(m_data.Shell().tabDisplayed);
-    m_dpSpin->SetValue(m_data.Shell().decimalPlaces);
+    m_figures->Load(m_data.Shell().decimalPlaces, m_data.Shell().significantFigures, m_data.Shell().showSignificant);
     FillUnitLists(m_tc->TabIndex());
     FormResize();
     runGuarded([this] { Convert(); });
@@ -213,7 +214,11 @@ void TMainForm::buildFieldPanel(QWidget* client)
     for (TQelkitLabel* sunken : {m_fromLbl, m_toLbl})
         sunken->SetLabelStyle(TQelLabelStyle::elsSunken);
     m_decimalsLbl = attachedLabel(m_panel2, m_dpSpin, 8, true);
+    m_decimalsLbl->setObjectName(QStringLiteral("DecimalsLbl"));
     m_decimalsLbl->SetAttachAlignH(TQelLabelAttachAlignH::elhCenter);
+    m_figures = new TFiguresChoice(m_panel2, *m_dpSpin);
+    m_figures->adjustSize();
+    m_figures->move(459, 25 + (m_dpSpin->height() - m_figures->height()) / 2);
 
     m_noUnitsLbl = new TQelkitLabel(m_panel2);
     m_noUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
@@ -221,7 +226,7 @@ void TMainForm::buildFieldPanel(QWidget* client)
     bold.setPointSize(10);
     bold.setBold(true);
     m_noUnitsLbl->setFont(bold);
-    m_noUnitsLbl->move(459, 26);
+    m_noUnitsLbl->move(m_figures->geometry().right() + 12, 26);
 }
 
 void TMainForm::buildLists(QWidget* client)
@@ -282,6 +287,10 @@ void TMainForm::connectHandlers()
     m_fromValue->OnExit = exit;
     m_toValue->OnExit = exit;
     m_dpSpin->OnChange = [this](QObject*) { guarded(this, &TMainForm::DPSpinChange)(); };
+    m_figures->OnChange = [this] {
+        guarded(this, &TMainForm::DPSpinChange)();
+        guarded(this, &TMainForm::ApplyFieldNames)();
+    };
     for (TUnitListBox* list : {m_fromLB, m_toLB})
         connect(list, &QListWidget::currentRowChanged, this, guarded(this, &TMainForm::FromValueExit));
 }
@@ -359,7 +368,9 @@ void TMainForm::FormDestroy()
 {
     ShellSettings& shell = m_data.Shell();
     shell.tabDisplayed = m_tc->TabIndex();
-    shell.decimalPlaces = static_cast<std::int32_t>(m_dpSpin->Value());
+    shell.decimalPlaces = m_figures->Decimals();
+    shell.significantFigures = m_figures->Figures();
+    shell.showSignificant = m_figures->Significant();
     // The user may have switched the angle mode in the popup calculator.
     shell.calcInRadians = m_data.QelCalculator1().Radians();
     m_data.SaveSettingsOnce(PlacementOf(*this));
@@ -409,10 +420,13 @@ void TMainForm::FromValueExit()
 
 void TMainForm::DPSpinChange()
 {
-    const auto places = static_cast<std::uint8_t>(m_dpSpin->Value());
+    m_figures->TakeSpinValue();
+    const auto places = static_cast<std::uint8_t>(m_figures->Decimals());
     m_fromValue->SetDecimalPlaces(places);
     m_toValue->SetDecimalPlaces(places);
     m_data.QelCalculator1().SetDecimalPlaces(places);
+    m_toValue->SetSignificantFigures(m_figures->Significant() ? m_figures->Figures() : 0);
+    m_views->SetTableFigures(m_figures->Figures());
 }
 
 void TMainForm::CopyBtnClick()
@@ -611,7 +625,7 @@ void TMainForm::ApplyFieldNames()
     DescribeControl(*m_exitBtn, m_exitBtn->text(), text(texts.exitBtnHint));
     m_fromLbl->SetCaption(text(texts.fromLblCaption));
     m_toLbl->SetCaption(text(texts.toLblCaption));
-    m_decimalsLbl->SetCaption(text(texts.decimalsLblCaption));
+    m_decimalsLbl->SetCaption(m_figures->SpinCaption(text(texts.decimalsLblCaption)));
     DescribeControl(*m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
     DescribeControl(*m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
     m_views->SetToHint(text(texts.toValueHint));

@@ -20,6 +20,7 @@ namespace pelbrook {
 
 class TCategoryTabStrip;
 class TConversionViews;
+class TFiguresChoice;
 class TUnitFinder;
 struct UnitRef;
 class TConvDataModule;
@@ -123,6 +124,7 @@ private:
     TQelFloatEdit* m_toValue = nullptr;
     TQelkitLabel* m_decimalsLbl = nullptr;
     TQelPosSpinEdit* m_dpSpin = nullptr;
+    TFiguresChoice* m_figures = nullptr;
     TQelkitLabel* m_noUnitsLbl = nullptr;
     TCategoryTabStrip* m_tc = nullptr;
     TQelkitLabel* m_fromLabel = nullptr;

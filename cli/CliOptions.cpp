@@ -3,6 +3,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/EchoedText.h"
+#include "numtext/SignificantText.h"
 
 #include <charconv>
 
@@ -26,6 +27,7 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  -c, --category NAME  look for units in this category only (tab caption, name or euc...)\n"
     "      --decimals N     exactly N decimals (0 to 18); default up to 18, trailing zeros dropped\n"
+    "      --sig N          N significant figures (1 to 19), in exponent form below 0.0001\n"
     "      --group          thousands separators\n"
     "      --lakh           thousands separators in the lakh pattern\n"
     "      --exact          the shortest text that reads back to the same 80-bit value\n"
@@ -74,14 +76,15 @@ private:
     std::size_t m_next = 0;
 };
 
-int parseDecimals(std::string_view text)
+// A whole number from lowest to highest: --decimals 0 to 18, --sig 1 to 19.
+int parseWholeNumber(std::string_view option, std::string_view text, int lowest, int highest)
 {
-    int decimals = -1;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), decimals);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || decimals < 0
-        || decimals > kMaxDecimals)
-        throw UsageError("--decimals needs a whole number from 0 to 18, not " + quoted(text));
-    return decimals;
+    int number = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || number < lowest || number > highest)
+        throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(lowest) + " to "
+                         + std::to_string(highest) + ", not " + quoted(text));
+    return number;
 }
 
 int parseDenominator(std::string_view text)
@@ -133,7 +136,10 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
         else if (name == "-c" || name == "--category")
             options.category = reader.valueOf(name, inlineValue, hasInline);
         else if (name == "--decimals")
-            options.format.decimals = parseDecimals(reader.valueOf(name, inlineValue, hasInline));
+            options.format.decimals = parseWholeNumber(name, reader.valueOf(name, inlineValue, hasInline), 0, kMaxDecimals);
+        else if (name == "--sig")
+            options.format.figures = parseWholeNumber(name, reader.valueOf(name, inlineValue, hasInline),
+                                                      kMinSignificantFigures, kMaxSignificantFigures);
         else if (name == "--group")
             options.format.group = true;
         else if (name == "--lakh")
@@ -166,8 +172,9 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
         else
             throw UsageError("unknown option " + escapedText(arg) + " (see --help)");
     }
-    if (options.format.exact && options.format.decimals)
-        throw UsageError("--exact and --decimals exclude each other");
+    const OutputFormat& format = options.format;
+    if (int{format.exact} + int{format.decimals.has_value()} + int{format.figures.has_value()} > 1)
+        throw UsageError("--exact, --decimals and --sig exclude each other");
     options.mode = help      ? Mode::Help
                    : version ? Mode::Version
                    : list    ? Mode::List

@@ -2,6 +2,7 @@
 #include "cli/ResultText.h"
 
 #include "numtext/QelkitConvert.h"
+#include "numtext/SignificantText.h"
 
 #include <algorithm>
 #include <clocale>
@@ -14,6 +15,8 @@ namespace {
 std::string formatMagnitude(Extended magnitude, const OutputFormat& format)
 {
     const bool grouped = format.group || format.lakh;
+    if (format.figures)
+        return FloatToSignificantText(magnitude, *format.figures, grouped, format.lakh);
     if (format.decimals)
         return grouped ? FloatToGroupedText(magnitude, *format.decimals, format.lakh)
                        : FloatToFixedText(magnitude, *format.decimals);

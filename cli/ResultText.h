@@ -15,6 +15,7 @@ struct OutputFormat {
     bool group = false;           // thousands separators
     bool lakh = false;            // grouped in the lakh pattern (implies grouping)
     bool exact = false;           // the shortest text that reads back to the same value
+    std::optional<int> figures{};  // this many significant figures in place of decimals
 };
 
 inline constexpr int kMaxDecimals = 18;

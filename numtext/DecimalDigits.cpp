@@ -133,17 +133,17 @@ DecimalDigits exactDigits(Extended magnitude)
 
 }  // namespace
 
-DecimalDigits toCharsDigits(Extended magnitude)
+DecimalDigits toCharsDigits(Extended magnitude, int count)
 {
     // 0.1L -> "1.00000000000000000e-01" -> {"1", 0}: one digit, then 17 after the point.
     std::array<char, 48> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
+                                       std::chars_format::scientific, count - 1);
     const std::string_view scientific(text.data(), written.ptr);
     const std::size_t e = scientific.find('e');
 
     DecimalDigits number;
-    number.digits.reserve(kSignificantDigits);
+    number.digits.reserve(static_cast<std::size_t>(count));
     for (const char c : scientific.substr(0, e))
         if (c != '.')
             number.digits += c;

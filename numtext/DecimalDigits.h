@@ -28,8 +28,9 @@ struct DecimalDigits {
 DecimalDigits roundedDigits(Extended magnitude);
 
 // The same digits from std::to_chars, for any magnitude; roundedDigits falls back on it
-// outside the range it computes with 128-bit integers.
-DecimalDigits toCharsDigits(Extended magnitude);
+// outside the range it computes with 128-bit integers. A count other than 18 gives that
+// many correctly rounded digits.
+DecimalDigits toCharsDigits(Extended magnitude, int count = kSignificantDigits);
 
 // Keeps the first `keep` digits and rounds half up on the next one. A carry out of the
 // first digit gives "1" one place higher; nothing left, or keep < 0, gives zero.

@@ -105,6 +105,7 @@ _pelbrook_convert()
                 -c | --category) expects=category ;;
                 --category=*) category=$(_pelbrook_convert_dequote "${word#*=}") ;;
                 --decimals) expects=decimals ;;
+                --sig) expects=figures ;;
                 --denominator) expects=denominator ;;
                 --eval) expects=expression no_operands=1 ;;
                 --list) expects=category no_operands=1 ;;
@@ -119,6 +120,7 @@ _pelbrook_convert()
         case $cur in
             --category=* | --list=*) expects=category cur=${cur#*=} ;;
             --decimals=*) expects=decimals cur=${cur#*=} ;;
+            --sig=*) expects=figures cur=${cur#*=} ;;
             --denominator=*) expects=denominator cur=${cur#*=} ;;
             --eval=*) expects=expression ;;
         esac
@@ -129,11 +131,12 @@ _pelbrook_convert()
     case $expects in
         category) _pelbrook_convert_offer "$prefix" < <(_pelbrook_convert_categories "$program") ;;
         decimals) _pelbrook_convert_offer "$prefix" < <(printf '%s\n' {0..18}) ;;
+        figures) _pelbrook_convert_offer "$prefix" < <(printf '%s\n' {1..19}) ;;
         denominator) _pelbrook_convert_offer "$prefix" < <(printf '%s\n' 16 32 64) ;;
         expression) ;;
         *)
             if [[ -z $after_dashes ]] && { [[ $cur == - ]] || _pelbrook_convert_is_option "$cur"; }; then
-                _pelbrook_convert_offer "$prefix" < <(printf '%s\n' -c --category --decimals --group \
+                _pelbrook_convert_offer "$prefix" < <(printf '%s\n' -c --category --decimals --sig --group \
                     --lakh --exact --us --eval --degrees --list --chain --all --feet-inches \
                     --denominator --help --version --)
             elif [[ -z $no_operands ]] && ((operands == 1 || operands == 2)); then

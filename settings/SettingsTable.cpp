@@ -44,7 +44,7 @@ constexpr auto shellHold = [](SettingsHomes& homes, std::int32_t value) {
 
 #define SHELL(Member) shellHeld<&ShellSettings::Member>, shellHold<&ShellSettings::Member>
 
-const std::array<SettingRow, 16> Rows{{
+const std::array<SettingRow, 18> Rows{{
     {"Hint Colour", ValueForm::ColourText, clInfoBk.toInteger(), Lowest, Highest, false, SHELL(hintColour)},
     {"Hint State", ValueForm::Integer, 1, Lowest, Highest, false, SHELL(hintState)},
     {"Hint Pause", ValueForm::Integer, 500, 0, Highest, false, SHELL(hintPause)},
@@ -75,6 +75,8 @@ const std::array<SettingRow, 16> Rows{{
      [](SettingsHomes& homes, std::int32_t value) { homes.calculator.precedence = value != 0; }},
     // Added after the others, so a file written before it simply lacks the key.
     {"Inch Fraction", ValueForm::Integer, 16, 16, 64, false, SHELL(inchFraction)},
+    {"Significant Figures", ValueForm::Integer, 6, 1, 19, false, SHELL(significantFigures)},
+    {"Show Significant Figures", ValueForm::Boolean, 0, 0, 1, false, SHELL(showSignificant)},
 }};
 
 #undef SHELL

@@ -26,7 +26,8 @@ void LoadSettings(const SettingsFile& file, SettingsHomes& homes)
     }
 }
 
-void SaveSettings(const SettingsFile& file, const SettingsHomes& homes, const std::string& placement)
+void SaveSettings(const SettingsFile& file, const SettingsHomes& homes, const std::string& placement,
+                  const std::function<void(IniText&)>& alsoWrite)
 {
     file.Update([&](IniText& ini) {
         ini.SetValue(CommonSection, PlacementKey, placement);
@@ -35,6 +36,8 @@ void SaveSettings(const SettingsFile& file, const SettingsHomes& homes, const st
         ini.Remove(CommonSection, "MainFormFont");
         for (const SettingRow& row : SettingsTable())
             ini.SetValue(DefaultsSection, row.key, WriteValue(row.form, row.held(homes)));
+        if (alsoWrite)
+            alsoWrite(ini);
     });
 }
 

@@ -23,6 +23,8 @@ struct ShellSettings {
     std::uint8_t language = 0;
     bool calcInRadians = false;
     std::int32_t inchFraction = 0;  // the feet-inches line's denominator: 16, 32 or 64
+    std::int32_t significantFigures = 0;  // 1 to 19, for the To field when chosen and the every-unit table
+    bool showSignificant = false;          // the To field shows significant figures, not decimals
 };
 
 // The popup calculator's switches that the settings file keeps.
@@ -51,9 +53,11 @@ void ApplyBuiltInDefaults(SettingsHomes& homes);
 // outside its range is pulled to the nearest end.
 void LoadSettings(const SettingsFile& file, SettingsHomes& homes);
 
-// Writes the window placement, then every key of "Defaults" in table order, in one whole
-// replacement of the file that keeps everything else it holds. Raises ESettingsWriteError.
-void SaveSettings(const SettingsFile& file, const SettingsHomes& homes, const std::string& placement);
+// Writes the window placement, then every key of "Defaults" in table order, then what
+// `alsoWrite` sets in sections of its own, in one whole replacement of the file that keeps
+// everything else it holds. Raises ESettingsWriteError.
+void SaveSettings(const SettingsFile& file, const SettingsHomes& homes, const std::string& placement,
+                  const std::function<void(IniText&)>& alsoWrite = {});
 
 // The stored window placement text; empty when there is none.
 std::string ReadPlacementText(const SettingsFile& file);

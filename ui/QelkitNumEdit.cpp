@@ -3,6 +3,7 @@
 
 #include "base/CheckedArithmetic.h"
 #include "numtext/QelkitConvert.h"
+#include "numtext/SignificantText.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitNumberText.h"
 
@@ -257,10 +258,16 @@ bool TQelPosFloatEdit::inFullEditMode() const
 // 5 with ShowComparisonType and ecGreaterEq -> >= 5.0000
 QString TQelPosFloatEdit::FormatValue(Extended value) const
 {
-    return formatValue(value, inFullEditMode());
+    const bool fullEdit = inFullEditMode();
+    return formatValue(value, fullEdit, fullEdit ? 0 : m_significantFigures);
 }
 
-QString TQelPosFloatEdit::formatValue(Extended value, bool fullEdit) const
+QString TQelPosFloatEdit::FormatValue(Extended value, int figures) const
+{
+    return formatValue(value, false, figures);
+}
+
+QString TQelPosFloatEdit::formatValue(Extended value, bool fullEdit, int figures) const
 {
     const int decimals = fullEdit ? 18 : DecimalPlaces();
     const bool trimmed = fullEdit || m_trimTrailingZeroes;
@@ -270,7 +277,9 @@ QString TQelPosFloatEdit::formatValue(Extended value, bool fullEdit) const
     const bool negative = !(value >= 0);
     const Extended magnitude = std::fabs(value);
     std::string digits;
-    if (ShowThousandSeparators())
+    if (figures > 0)
+        digits = FloatToSignificantText(magnitude, figures, ShowThousandSeparators(), LakhFormatting());
+    else if (ShowThousandSeparators())
         digits = trimmed ? FloatToGroupedTextTrimmed(magnitude, decimals, LakhFormatting())
                          : FloatToGroupedText(magnitude, decimals, LakhFormatting());
     else
@@ -298,7 +307,7 @@ QString TQelPosFloatEdit::formatValue(Extended value, bool fullEdit) const
 bool TQelPosFloatEdit::showsStoredValue(const QString& shown) const
 {
     const Extended scaled = AsScaledFloat();
-    return shown == FormatValue(scaled) || (m_fullAccuracyEdit && shown == formatValue(scaled, true));
+    return shown == FormatValue(scaled) || (m_fullAccuracyEdit && shown == formatValue(scaled, true, 0));
 }
 
 void TQelPosFloatEdit::RefreshText()

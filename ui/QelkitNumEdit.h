@@ -127,8 +127,15 @@ public:
     Extended AsScaledFloat() const;
     void SetAsScaledFloat(Extended value);
 
-    // The text a value shows in the field's current state.
+    // Significant figures shown in place of the decimals while the field is not edited in
+    // full; 0 shows the decimals.
+    int SignificantFigures() const { return m_significantFigures; }
+    void SetSignificantFigures(int figures) { setAndRefresh(m_significantFigures, figures); }
+
+    // The text a value shows in the field's current state, or in it with `figures`
+    // significant figures.
     QString FormatValue(Extended value) const;
+    QString FormatValue(Extended value, int figures) const;
 
     void RefreshText() override;
     void ReadValueFromText() override;
@@ -146,7 +153,7 @@ protected:
 
 private:
     bool inFullEditMode() const;
-    QString formatValue(Extended value, bool fullEdit) const;
+    QString formatValue(Extended value, bool fullEdit, int figures) const;
     bool showsStoredValue(const QString& shown) const;
     // Removes a leading comparison operator from the text and takes it as ComparisonType.
     void takeComparisonPrefix(QString& text);
@@ -158,6 +165,7 @@ private:
     bool m_fullAccuracyEdit = false;
     Extended m_scale = 1;
     bool m_trimTrailingZeroes = false;
+    int m_significantFigures = 0;
     TQelComparisonType m_comparisonType = TQelComparisonType::ecEqual;
     bool m_showComparisonType = false;
     bool m_negAsBrackets = false;

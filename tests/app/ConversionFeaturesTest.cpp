@@ -200,19 +200,19 @@ TEST_F(FeaturesTest, EveryUnitTableOfThreeFeet)
     EXPECT_EQ(table().rowCount(), 68);
     const int metres = tableRow("Metres");
     ASSERT_GE(metres, 0);
-    EXPECT_EQ(table().item(metres, 1)->text(), "0.9144");
+    EXPECT_EQ(table().item(metres, 1)->text(), "0.914400") << "six significant figures unless chosen otherwise";
     for (int row = 0; row < table().rowCount(); ++row)
         EXPECT_EQ(table().item(row, 0)->text(), fromList().item(row)->text()) << "sorted like the lists";
 
     QTest::keyClicks(&fromEditor(), QStringLiteral("0"));  // 30 feet, refreshed at the keystroke
-    EXPECT_EQ(table().item(metres, 1)->text(), "9.1440");
-    EXPECT_EQ(table().item(tableRow("Inches"), 1)->text(), "360.0000");
+    EXPECT_EQ(table().item(metres, 1)->text(), "9.14400");
+    EXPECT_EQ(table().item(tableRow("Inches"), 1)->text(), "360.000");
 
     table().setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&table(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied.count(QLatin1Char('\n')), 68);
-    EXPECT_TRUE(copied.contains(QStringLiteral("\nMetres\t9.1440\n")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("\nMetres\t9.14400\n")));
 
     QTest::keyClick(focused(), Qt::Key_F4);
     EXPECT_FALSE(table().isVisible());
@@ -226,7 +226,7 @@ TEST_F(FeaturesTest, EveryUnitTableShowsRefusals)
     QTest::keyClick(focused(), Qt::Key_F4);
     typeFrom("-300");
     EXPECT_EQ(table().item(tableRow("Kelvin"), 1)->text(), "Temperature cannot be below -273.15 C");
-    EXPECT_EQ(table().item(tableRow("Celsius"), 1)->text(), "-300.0000");
+    EXPECT_EQ(table().item(tableRow("Celsius"), 1)->text(), "-300.000");
 }
 
 TEST_F(FeaturesTest, FeetInchesLineOnTheDistanceTab)

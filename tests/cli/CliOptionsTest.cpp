@@ -40,6 +40,7 @@ TEST(CliOptions, NegativeValuesAreOperandsNotOptions)
 TEST(CliOptions, InlineValuesAndOptionalListCategory)
 {
     EXPECT_EQ(Parse({"--decimals=0", "1", "m", "ft"}).format.decimals, 0);
+    EXPECT_EQ(Parse({"--sig", "19", "1", "m", "ft"}).format.figures, 19);
     EXPECT_EQ(Parse({"--category=Fuel Cons.", "1", "KPL", "MPG (US)"}).category, "Fuel Cons.");
     EXPECT_EQ(Parse({"--list"}).mode, Mode::List);
     EXPECT_EQ(Parse({"--list"}).listCategory, "");
@@ -67,6 +68,10 @@ TEST(CliOptions, UsageErrors)
         {"--decimals"},                  // value missing
         {"--frobnicate", "1", "m", "ft"},
         {"--exact", "--decimals", "2", "1", "m", "ft"},
+        {"--sig", "0", "1", "m", "ft"},
+        {"--sig", "20", "1", "m", "ft"},
+        {"--sig", "4", "--decimals", "2", "1", "m", "ft"},
+        {"--sig", "4", "--exact", "1", "m", "ft"},
         {"--list", "Mass", "extra"},
     };
     for (const auto& args : bad)
@@ -89,6 +94,7 @@ TEST(CliOptions, EchoedArgumentsAreEscaped)
     EXPECT_EQ(UsageMessage({"--\x1b[2J"}), "unknown option --\\x1b[2J (see --help)");
     EXPECT_EQ(UsageMessage({"--decimals", "\x07", "1", "m", "ft"}),
               "--decimals needs a whole number from 0 to 18, not '\\x07'");
+    EXPECT_EQ(UsageMessage({"--sig=1.5", "1", "m", "ft"}), "--sig needs a whole number from 1 to 19, not '1.5'");
     EXPECT_EQ(UsageMessage({"--list", "Mass", "\x9b"}), "unexpected operand '\\x9b'");
 }
 

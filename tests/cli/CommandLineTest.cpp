@@ -72,6 +72,9 @@ const CommandCase kCommands[] = {
     {"default form", "3 ft m", "0.9144\n", 0},
     {"decimals and grouping", "--decimals 2 --group 1234.5 km m", "1,234,500.00\n", 0},
     {"lakh grouping", "--lakh --decimals 0 1234567 m m", "12,34,567\n", 0},
+    {"significant figures", "--sig 4 5 'Admiralty Miles' 'Astronomical Units'", "6.194E-8\n", 0},
+    {"significant figures keep their zeros", "--sig 6 --group 1 mi ft", "5,280.00\n", 0},
+    {"a 19th figure", "--sig 19 --eval 1/3", "0.3333333333333333333\n", 0},
     {"negative value", "-- -40 degC degF", "-40\n", 0},
     {"bare temperature letters", "100 C F", "212\n", 0},
     {"expression as value", "'4+1/12' ft in", "49\n", 0},
@@ -111,6 +114,14 @@ TEST(CommandLine, MessagesNameTheFault)
     EXPECT_NE(RunProgram("1 Points Points").err.find("Points [Mass]"), std::string::npos);
     EXPECT_NE(RunProgram("1 gal L").err.find("Gallons (UK) [Volume], Gallons (US) [Volume]"),
               std::string::npos);
+}
+
+TEST(CommandLine, EveryUnitInSignificantFigures)
+{
+    const ProgramRun run = RunProgram("--sig 4 --all 5 'Admiralty Miles'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Astronomical Units\t6.194E-8\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Metres\t9266\n"), std::string::npos) << run.out;
 }
 
 TEST(CommandLine, ListTotalsAllUnits)

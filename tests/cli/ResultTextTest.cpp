@@ -44,6 +44,9 @@ const FormatCase kFormats[] = {
     {"exact small value in exponent form", 1.5E-12L, kExact, "1.5e-12"},
     {"exact large value in exponent form", 4E30L, kExact, "4e+30"},
     {"exact grouped", 1234567.5L, kExactGrouped, "1,234,567.5"},
+    {"significant figures", 1234567.5L, OutputFormat{std::nullopt, true, false, false, 3}, "1,230,000"},
+    {"significant figures of a small value", -0.0000123456L, OutputFormat{std::nullopt, false, false, false, 4},
+     "-1.235E-5"},
 };
 
 TEST(ResultText, FormsOfTheResult)

@@ -40,7 +40,9 @@ constexpr const char* FirstStartText =
     "Calc in Radians=1\n"
     "Prefix Functions=1\n"
     "Precedence=1\n"
-    "Inch Fraction=16\n";
+    "Inch Fraction=16\n"
+    "Significant Figures=6\n"
+    "Show Significant Figures=0\n";
 
 class SettingsStore : public ::testing::Test {
 protected:
@@ -68,7 +70,7 @@ TEST_F(SettingsStore, FirstStartWritesTheWholeFileInOrder)
 
 TEST_F(SettingsStore, EveryKeyRoundTrips)
 {
-    places.shell = {TQelColor::fromRgb(1, 2, 3), 0, 10, 20, 30, false, 16, 18, 1, false, 64};
+    places.shell = {TQelColor::fromRgb(1, 2, 3), 0, 10, 20, 30, false, 16, 18, 1, false, 64, 12, true};
     places.uiCtrl.ColorSet().SetROColor(clBtnFace);
     places.uiCtrl.ColorSet().SetFocusColor(clAqua);
     places.noTabStopOnReadOnly = false;
@@ -114,6 +116,10 @@ TEST_F(SettingsStore, FileTextsReadBack)
         {"inch fraction", "[Defaults]\nInch Fraction=32\n", "Inch Fraction", 32},
         {"a file from before the inch fraction", "[Defaults]\nLanguage=1\n", "Inch Fraction", 16},
         {"inch fraction outside its range is clamped", "[Defaults]\nInch Fraction=128\n", "Inch Fraction", 64},
+        {"significant figures", "[Defaults]\nSignificant Figures=12\n", "Significant Figures", 12},
+        {"no significant figures are clamped to one", "[Defaults]\nSignificant Figures=0\n", "Significant Figures", 1},
+        {"figures past 19 are clamped", "[Defaults]\nSignificant Figures=30\n", "Significant Figures", 19},
+        {"significant figures chosen", "[Defaults]\nShow Significant Figures=1\n", "Show Significant Figures", 1},
         {"read-only colour with its minus", "[Defaults]\nRead Only Color=-16777201\n", "Read Only Color",
          clBtnFace.toInteger()},
     };
