@@ -83,6 +83,7 @@ TConvDataModule::~TConvDataModule()
 void TConvDataModule::LoadSettings()
 {
     pelbrook::LoadSettings(m_file, m_homes);
+    m_favourites.pairs = ReadFavourites(m_file.Read());
 }
 
 void TConvDataModule::SaveSettingsOnce(const std::string& placement)
@@ -91,7 +92,13 @@ void TConvDataModule::SaveSettingsOnce(const std::string& placement)
         return;
     m_saved = true;
     // The program may be ending: no event loop is left to show a later box.
-    runGuarded([&] { SaveSettings(m_file, m_homes, placement); }, m_unattended ? reportOnStandardError : showErrorBoxNow);
+    // Favourites left as they were read keep their section as the file holds it.
+    const auto favourites = [this](IniText& ini) {
+        if (m_favourites.changed)
+            WriteFavourites(ini, m_favourites.pairs);
+    };
+    runGuarded([&] { SaveSettings(m_file, m_homes, placement, favourites); },
+               m_unattended ? reportOnStandardError : showErrorBoxNow);
 }
 
 TConvDataModule& ConvDataModule()

@@ -3,6 +3,7 @@
 
 #include "look/QelkitUICtrl.h"
 #include "settings/ConfigLocation.h"
+#include "settings/FavouritePairs.h"
 #include "settings/SettingsFile.h"
 #include "settings/ShellSettings.h"
 #include "ui/QelkitCalculator.h"
@@ -26,6 +27,7 @@ public:
 
     ShellSettings& Shell() { return m_shell; }
     CalculatorSwitches& Calculator() { return m_calculator; }
+    FavouritePairs& Favourites() { return m_favourites; }
     TQelUICtrl& UICtrl() { return m_uiCtrl; }
     TQelUICtrl& GrpUICtrl() { return m_grpUICtrl; }
     // The popup calculator every calculator entry field of the program opens.
@@ -45,6 +47,7 @@ private:
     SettingsFile m_file;
     ShellSettings m_shell;
     CalculatorSwitches m_calculator;
+    FavouritePairs m_favourites;
     TQelUICtrl m_uiCtrl;
     TQelUICtrl m_grpUICtrl;
     TQelCalculator m_calculator1;

@@ -8,6 +8,7 @@
 #include "app/CategoryTabs.h"
 #include "app/ConvDataModule.h"
 #include "app/ConversionViews.h"
+#include "app/FavouritesMenu.h"
 #include "app/FiguresChoice.h"
 #include "app/InfoCommands.h"
 #include "app/OptionsForm.h"
@@ -148,6 +149,11 @@ void TMainForm::buildToolbar()
     m_allUnitsBtn->setCheckable(true);
     m_allUnitsBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_allUnitsBtn->setFixedSize(28, 28);
+    m_favouritesBtn = addToolButton(QStringLiteral("Fa&vourites"), QStringLiteral("favourites"));
+    m_favouritesBtn->setObjectName(QStringLiteral("FavouritesBtn"));
+    m_favouritesBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_favouritesBtn->setFixedSize(28, 28);
+    m_favourites = new TFavouritesMenu(*this, *m_client, *m_favouritesBtn, m_data.Favourites());
     m_finder = new TUnitFinder(m_client, m_toolbar);
     m_finder->setMinimumWidth(120);
     m_toolbar->addWidget(m_finder);
@@ -278,6 +284,7 @@ void TMainForm::connectHandlers()
     connect(m_swapBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::SwapBtnClick));
     connect(m_allUnitsBtn, &QToolButton::toggled, this, guarded(this, &TMainForm::AllUnitsBtnClick));
     m_finder->OnChoose = [this](const UnitRef& unit, bool asTo) { runGuarded([&] { FindChoose(unit, asTo); }); };
+    m_favourites->OnJump = [this](const FavouritePair& pair) { runGuarded([&] { ShowPair(pair); }); };
     connect(m_optionsBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::OptionsBtnClick));
     connect(m_sigBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::SigBtnClick));
     connect(m_exitBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::ExitBtnClick));
@@ -397,6 +404,8 @@ void TMainForm::FormResize()
     m_toLB->setGeometry(width + 10, top, width, height);
     m_views->Place(QRect(5, top + height + 2, clientWidth - 10, lines), m_toLB->geometry());
     m_finder->SetResultsGeometry(m_fromLB->geometry().united(m_toLB->geometry()));
+    const int star = m_fromLabel->height() + 2;
+    m_favourites->Star().setGeometry(m_toLB->geometry().right() + 1 - star, top - star - 1, star, star);
     m_fromLabel->SetAttachToControl(m_fromLB);
     m_toLabel->SetAttachToControl(m_toLB);
 }
@@ -458,19 +467,37 @@ void TMainForm::AllUnitsBtnClick()
 // The unit found becomes the From or To unit, on its own tab.
 void TMainForm::FindChoose(const UnitRef& unit, bool asTo)
 {
-    const auto tab = std::find_if(CategoryTabs.begin(), CategoryTabs.end(),
-                                  [&](const CategoryTab& t) { return t.category == unit.category->category; });
-    const int index = static_cast<int>(tab - CategoryTabs.begin());
-    if (index != m_tc->TabIndex()) {
-        m_tc->SetTabIndex(index);
-        FillUnitLists(index);
-    }
+    ShowCategory(unit.category->category);
     TUnitListBox* list = asTo ? m_toLB : m_fromLB;
     {
         const QSignalBlocker quiet(list);
         list->SelectCode(unit.code);
     }
     Convert();
+}
+
+// A pinned pair: its tab and both its units.
+void TMainForm::ShowPair(const FavouritePair& pair)
+{
+    ShowCategory(static_cast<TQelUnitCategory>(pair.category));
+    {
+        const QSignalBlocker quietFrom(m_fromLB);
+        const QSignalBlocker quietTo(m_toLB);
+        m_fromLB->SelectCode(pair.from);
+        m_toLB->SelectCode(pair.to);
+    }
+    Convert();
+}
+
+void TMainForm::ShowCategory(TQelUnitCategory category)
+{
+    const auto tab = std::find_if(CategoryTabs.begin(), CategoryTabs.end(),
+                                  [&](const CategoryTab& t) { return t.category == category; });
+    const int index = static_cast<int>(tab - CategoryTabs.begin());
+    if (index != m_tc->TabIndex()) {
+        m_tc->SetTabIndex(index);
+        FillUnitLists(index);
+    }
 }
 
 void TMainForm::OptionsBtnClick()
@@ -526,6 +553,8 @@ std::optional<Extended> TMainForm::FromLength(const QString& text) const
 
 void TMainForm::Convert()
 {
+    m_favourites->ShowCurrent({static_cast<std::int32_t>(TabToCategory(m_tc->TabIndex())), m_fromLB->SelectedCode(),
+                               m_toLB->SelectedCode()});
     const std::optional<Extended> length = FromLength(m_fromValue->Text());
     const Extended x = length ? *length : m_fromValue->AsFloat();
     if (const std::optional<QString> problem = length ? std::nullopt : FromTextProblem(m_fromValue->Text())) {

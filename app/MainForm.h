@@ -20,6 +20,8 @@ namespace pelbrook {
 
 class TCategoryTabStrip;
 class TConversionViews;
+class TFavouritesMenu;
+struct FavouritePair;
 class TFiguresChoice;
 class TUnitFinder;
 struct UnitRef;
@@ -74,6 +76,8 @@ private:
     void SwapBtnClick();
     void AllUnitsBtnClick();
     void FindChoose(const UnitRef& unit, bool asTo);
+    void ShowPair(const FavouritePair& pair);
+    void ShowCategory(TQelUnitCategory category);
     void OptionsBtnClick();
     void SigBtnClick();
     void LastErrorItemClick();
@@ -108,6 +112,8 @@ private:
     QToolButton* m_copyBtn = nullptr;
     QToolButton* m_swapBtn = nullptr;
     QToolButton* m_allUnitsBtn = nullptr;
+    QToolButton* m_favouritesBtn = nullptr;
+    TFavouritesMenu* m_favourites = nullptr;
     TUnitFinder* m_finder = nullptr;
     TConversionViews* m_views = nullptr;
     QToolButton* m_optionsBtn = nullptr;
