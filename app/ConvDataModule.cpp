@@ -84,6 +84,7 @@ void TConvDataModule::LoadSettings()
 {
     pelbrook::LoadSettings(m_file, m_homes);
     m_favourites.pairs = ReadFavourites(m_file.Read());
+    m_history = LoadHistory(HistoryPath(m_location.folder, m_location.name));
 }
 
 void TConvDataModule::SaveSettingsOnce(const std::string& placement)
@@ -97,8 +98,14 @@ void TConvDataModule::SaveSettingsOnce(const std::string& placement)
         if (m_favourites.changed)
             WriteFavourites(ini, m_favourites.pairs);
     };
-    runGuarded([&] { SaveSettings(m_file, m_homes, placement, favourites); },
-               m_unattended ? reportOnStandardError : showErrorBoxNow);
+    if (!m_shell.keepHistory)
+        m_history.entries.clear();
+    runGuarded(
+        [&] {
+            SaveSettings(m_file, m_homes, placement, favourites);
+            SaveHistory(HistoryPath(m_location.folder, m_location.name), m_history);
+        },
+        m_unattended ? reportOnStandardError : showErrorBoxNow);
 }
 
 TConvDataModule& ConvDataModule()

@@ -3,6 +3,7 @@
 
 #include "look/QelkitUICtrl.h"
 #include "settings/ConfigLocation.h"
+#include "settings/ConversionHistory.h"
 #include "settings/FavouritePairs.h"
 #include "settings/SettingsFile.h"
 #include "settings/ShellSettings.h"
@@ -28,14 +29,16 @@ public:
     ShellSettings& Shell() { return m_shell; }
     CalculatorSwitches& Calculator() { return m_calculator; }
     FavouritePairs& Favourites() { return m_favourites; }
+    ConversionHistory& History() { return m_history; }
     TQelUICtrl& UICtrl() { return m_uiCtrl; }
     TQelUICtrl& GrpUICtrl() { return m_grpUICtrl; }
     // The popup calculator every calculator entry field of the program opens.
     TQelCalculator& QelCalculator1() { return m_calculator1; }
 
     void LoadSettings();
-    // Writes the placement and then every setting, once in the run: later calls (another
-    // way of ending that follows the first) write nothing. A failure shows the error box.
+    // Writes the placement, every setting, and the history in its own file (emptied when
+    // none is to be kept), once in the run: later calls (another way of ending that
+    // follows the first) write nothing. A failure shows the error box.
     void SaveSettingsOnce(const std::string& placement);
     // For an end nobody may be watching (a termination signal): a failed save is then told
     // on standard error, since a box waiting for an answer would keep the program from ending.
@@ -48,6 +51,7 @@ private:
     ShellSettings m_shell;
     CalculatorSwitches m_calculator;
     FavouritePairs m_favourites;
+    ConversionHistory m_history;
     TQelUICtrl m_uiCtrl;
     TQelUICtrl m_grpUICtrl;
     TQelCalculator m_calculator1;

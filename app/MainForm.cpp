@@ -10,6 +10,7 @@
 #include "app/ConversionViews.h"
 #include "app/FavouritesMenu.h"
 #include "app/FiguresChoice.h"
+#include "app/HistoryList.h"
 #include "app/InfoCommands.h"
 #include "app/OptionsForm.h"
 #include "app/ReadableColours.h"
@@ -35,6 +36,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCollator>
+#include <QDateTime>
 #include <QFrame>
 #include <QMenu>
 #include <QShortcut>
@@ -319,6 +321,7 @@ void TMainForm::addShortcuts()
     command(QKeySequence(Qt::CTRL | Qt::Key_R), guarded(this, &TMainForm::SwapBtnClick));
     command(QKeySequence(Qt::Key_F4), [this] { m_allUnitsBtn->toggle(); });
     command(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { m_finder->Start(); });
+    command(QKeySequence(Qt::CTRL | Qt::Key_H), guarded(this, &TMainForm::HistoryItemClick));
     // F6 moves between the panes, so the lists are reachable when they are no tab stops.
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
             [this] { FocusNextPane(true); });
@@ -412,18 +415,27 @@ void TMainForm::FormResize()
 
 void TMainForm::TCChange()
 {
+    if (m_typed)
+        RecordShown();
     FillUnitLists(m_tc->TabIndex());
     Convert();
 }
 
 void TMainForm::FromValueChange()
 {
-    if (m_activated)
-        Convert();
+    if (!m_activated)
+        return;
+    // The field's own redisplay on leaving, or a text the program puts in, is no typing.
+    m_typed = m_typed || m_fromValue->hasFocus();
+    Convert();
 }
 
+// Leaving From, or a unit picked after typing: what was typed and seen enters the history
+// before the new units convert.
 void TMainForm::FromValueExit()
 {
+    if (m_typed)
+        RecordShown();
     Convert();
 }
 
@@ -438,16 +450,43 @@ void TMainForm::DPSpinChange()
     m_views->SetTableFigures(m_figures->Figures());
 }
 
+QString TMainForm::CopyLine() const
+{
+    return m_fromValue->Text() + QLatin1Char(' ') + m_fromLB->SelectedName() + QStringLiteral(" = ")
+           + m_toValue->AsString() + QLatin1Char(' ') + m_toLB->SelectedName();
+}
+
 void TMainForm::CopyBtnClick()
 {
-    QGuiApplication::clipboard()->setText(m_fromValue->Text() + QLatin1Char(' ') + m_fromLB->SelectedName()
-                                          + QStringLiteral(" = ") + m_toValue->AsString() + QLatin1Char(' ')
-                                          + m_toLB->SelectedName());
+    QGuiApplication::clipboard()->setText(CopyLine());
+    RecordShown();
+}
+
+void TMainForm::RecordShown()
+{
+    if (m_shown && m_data.Shell().keepHistory)
+        AddToHistory(m_data.History().entries, *m_shown);
+    m_typed = false;
+}
+
+// A conversion picked in the history comes back with its units and its From text.
+void TMainForm::HistoryItemClick()
+{
+    THistoryDialog dialog(this, m_data.History(), m_data.Shell().keepHistory);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Picked())
+        return;
+    const HistoryEntry& entry = *dialog.Picked();
+    if (!FavouriteCaption({entry.category, entry.from, entry.to}))
+        return;
+    ShowPair({entry.category, entry.from, entry.to});
+    m_fromValue->SetText(QString::fromStdString(entry.fromText));
+    Convert();
 }
 
 // The units change places; the From value stays and converts.
 void TMainForm::SwapBtnClick()
 {
+    RecordShown();
     const int from = m_fromLB->SelectedCode();
     const int to = m_toLB->SelectedCode();
     {
@@ -489,8 +528,11 @@ void TMainForm::ShowPair(const FavouritePair& pair)
     Convert();
 }
 
+// Other units after typing: what was typed and seen enters the history first.
 void TMainForm::ShowCategory(TQelUnitCategory category)
 {
+    if (m_typed)
+        RecordShown();
     const auto tab = std::find_if(CategoryTabs.begin(), CategoryTabs.end(),
                                   [&](const CategoryTab& t) { return t.category == category; });
     const int index = static_cast<int>(tab - CategoryTabs.begin());
@@ -557,6 +599,7 @@ void TMainForm::Convert()
                                m_toLB->SelectedCode()});
     const std::optional<Extended> length = FromLength(m_fromValue->Text());
     const Extended x = length ? *length : m_fromValue->AsFloat();
+    m_shown.reset();
     if (const std::optional<QString> problem = length ? std::nullopt : FromTextProblem(m_fromValue->Text())) {
         m_toValue->Clear();
         ShowHint(QStringLiteral("The From value cannot be converted: ") + *problem);
@@ -577,6 +620,9 @@ void TMainForm::Convert()
         k.Recalculate();
         m_toValue->SetAsFloat(k.ValueOut());
         m_views->Update(*k.Category(), x, m_data.Shell().inchFraction);
+        m_shown = HistoryEntry{QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+                               static_cast<std::int32_t>(k.Category()->category), m_fromLB->SelectedCode(),
+                               m_toLB->SelectedCode(), m_fromValue->Text().toStdString(), CopyLine().toStdString()};
     } catch (...) {
         m_fromValue->setFocus(Qt::OtherFocusReason);
         m_fromValue->SelectAll();

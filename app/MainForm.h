@@ -4,6 +4,7 @@
 #include "app/FromField.h"
 #include "conversion/QelkitConversion.h"
 #include "conversion/QelkitConvertors.h"
+#include "settings/ConversionHistory.h"
 
 #include <QMainWindow>
 
@@ -86,6 +87,7 @@ private:
     void ProductsItemClick();
     void AboutItemClick();
     void ExitBtnClick() { close(); }
+    void HistoryItemClick();
 
     void Convert();
     void FillUnitLists(int tab);
@@ -96,6 +98,9 @@ private:
     void UpdateTitle();
     void ApplyFieldNames();
     void ShowHint(const QString& text);
+    QString CopyLine() const;
+    // The conversion shown enters the history; typing starts anew.
+    void RecordShown();
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);
@@ -105,6 +110,10 @@ private:
     TConvDataModule& m_data;
     std::array<std::unique_ptr<TQelBaseConvertor>, kCategoryCount> m_convertors;
     bool m_activated = false;
+    // Typed into From since the conversion shown last entered the history.
+    bool m_typed = false;
+    // The conversion on screen, as the history would keep it; none while refused.
+    std::optional<HistoryEntry> m_shown;
     int m_unitTotal = 0;
     QString m_exePath;
 

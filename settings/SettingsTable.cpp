@@ -44,7 +44,7 @@ constexpr auto shellHold = [](SettingsHomes& homes, std::int32_t value) {
 
 #define SHELL(Member) shellHeld<&ShellSettings::Member>, shellHold<&ShellSettings::Member>
 
-const std::array<SettingRow, 18> Rows{{
+const std::array<SettingRow, 19> Rows{{
     {"Hint Colour", ValueForm::ColourText, clInfoBk.toInteger(), Lowest, Highest, false, SHELL(hintColour)},
     {"Hint State", ValueForm::Integer, 1, Lowest, Highest, false, SHELL(hintState)},
     {"Hint Pause", ValueForm::Integer, 500, 0, Highest, false, SHELL(hintPause)},
@@ -77,6 +77,7 @@ const std::array<SettingRow, 18> Rows{{
     {"Inch Fraction", ValueForm::Integer, 16, 16, 64, false, SHELL(inchFraction)},
     {"Significant Figures", ValueForm::Integer, 6, 1, 19, false, SHELL(significantFigures)},
     {"Show Significant Figures", ValueForm::Boolean, 0, 0, 1, false, SHELL(showSignificant)},
+    {"Keep History", ValueForm::Boolean, 1, 0, 1, false, SHELL(keepHistory)},
 }};
 
 #undef SHELL

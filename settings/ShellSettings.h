@@ -25,6 +25,7 @@ struct ShellSettings {
     std::int32_t inchFraction = 0;  // the feet-inches line's denominator: 16, 32 or 64
     std::int32_t significantFigures = 0;  // 1 to 19, for the To field when chosen and the every-unit table
     bool showSignificant = false;          // the To field shows significant figures, not decimals
+    bool keepHistory = false;              // conversions enter the history
 };
 
 // The popup calculator's switches that the settings file keeps.

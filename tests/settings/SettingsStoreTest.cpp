@@ -42,7 +42,8 @@ constexpr const char* FirstStartText =
     "Precedence=1\n"
     "Inch Fraction=16\n"
     "Significant Figures=6\n"
-    "Show Significant Figures=0\n";
+    "Show Significant Figures=0\n"
+    "Keep History=1\n";
 
 class SettingsStore : public ::testing::Test {
 protected:
@@ -70,7 +71,7 @@ TEST_F(SettingsStore, FirstStartWritesTheWholeFileInOrder)
 
 TEST_F(SettingsStore, EveryKeyRoundTrips)
 {
-    places.shell = {TQelColor::fromRgb(1, 2, 3), 0, 10, 20, 30, false, 16, 18, 1, false, 64, 12, true};
+    places.shell = {TQelColor::fromRgb(1, 2, 3), 0, 10, 20, 30, false, 16, 18, 1, false, 64, 12, true, false};
     places.uiCtrl.ColorSet().SetROColor(clBtnFace);
     places.uiCtrl.ColorSet().SetFocusColor(clAqua);
     places.noTabStopOnReadOnly = false;
