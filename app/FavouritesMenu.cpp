@@ -104,7 +104,9 @@ void TFavouritesMenu::fillMenu()
 void TFavouritesMenu::ShowCurrent(const FavouritePair& pair)
 {
     m_current = pair;
-    showStar();
+    // Runs at every keystroke: the star is touched only when its state changes.
+    if (m_star->isChecked() != isPinned())
+        showStar();
 }
 
 void TFavouritesMenu::TogglePin()

@@ -464,8 +464,10 @@ void TMainForm::CopyBtnClick()
 
 void TMainForm::RecordShown()
 {
-    if (m_shown && m_data.Shell().keepHistory)
+    if (m_shown && m_data.Shell().keepHistory) {
+        m_shown->time = QDateTime::fromMSecsSinceEpoch(m_shownAt).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
         AddToHistory(m_data.History().entries, *m_shown);
+    }
     m_typed = false;
 }
 
@@ -620,8 +622,9 @@ void TMainForm::Convert()
         k.Recalculate();
         m_toValue->SetAsFloat(k.ValueOut());
         m_views->Update(*k.Category(), x, m_data.Shell().inchFraction);
-        m_shown = HistoryEntry{QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
-                               static_cast<std::int32_t>(k.Category()->category), m_fromLB->SelectedCode(),
+        // The time is told only when the conversion enters the history: local time costs.
+        m_shownAt = QDateTime::currentMSecsSinceEpoch();
+        m_shown = HistoryEntry{{}, static_cast<std::int32_t>(k.Category()->category), m_fromLB->SelectedCode(),
                                m_toLB->SelectedCode(), m_fromValue->Text().toStdString(), CopyLine().toStdString()};
     } catch (...) {
         m_fromValue->setFocus(Qt::OtherFocusReason);

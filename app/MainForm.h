@@ -114,6 +114,7 @@ private:
     bool m_typed = false;
     // The conversion on screen, as the history would keep it; none while refused.
     std::optional<HistoryEntry> m_shown;
+    qint64 m_shownAt = 0;  // milliseconds since the epoch
     int m_unitTotal = 0;
     QString m_exePath;
 
