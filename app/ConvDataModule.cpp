@@ -82,7 +82,10 @@ TConvDataModule::~TConvDataModule()
 
 void TConvDataModule::LoadSettings()
 {
-    pelbrook::LoadSettings(m_file, m_homes);
+    m_loaded = pelbrook::LoadSettings(m_file, m_homes);
+    // Told once the window is up, so the user knows why settings are missing or changed.
+    if (!m_loaded.complaint.empty())
+        showMessageBoxLater(TQelMessageKind::mkWarning, QString::fromStdString(m_loaded.complaint));
 }
 
 void TConvDataModule::SaveSettingsOnce(const std::string& placement)
@@ -91,7 +94,7 @@ void TConvDataModule::SaveSettingsOnce(const std::string& placement)
         return;
     m_saved = true;
     // The program may be ending: no event loop is left to show a later box.
-    runGuarded([&] { SaveSettings(m_file, m_homes, placement); }, m_unattended ? reportOnStandardError : showErrorBoxNow);
+    runGuarded([&] { SaveSettings(m_file, m_homes, placement, &m_loaded); }, m_unattended ? reportOnStandardError : showErrorBoxNow);
 }
 
 TConvDataModule& ConvDataModule()

@@ -22,6 +22,7 @@
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
+#include "settings/SettingsTable.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitCalculator.h"
 #include "ui/QelkitLabel.h"
@@ -201,7 +202,7 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_dpSpin = new TQelPosSpinEdit(m_panel2);
     m_dpSpin->setObjectName(QStringLiteral("DPSpin"));
     m_dpSpin->setGeometry(395, 25, 51, m_dpSpin->height());
-    m_dpSpin->SetMax(18);
+    m_dpSpin->SetMax(SettingRowOf("Decimal Places").legal.maximum);
     m_dpSpin->SetStoreValue(false);
     m_dpSpin->SetUICtrl(&m_data.UICtrl());
     // The spin field turns arrows-as-tab off through the library-wide switch while its editor

@@ -3,6 +3,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/EchoedText.h"
+#include "settings/SettingsTable.h"
 
 #include <charconv>
 
@@ -74,21 +75,25 @@ private:
     std::size_t m_next = 0;
 };
 
+// A whole number the setting of that key allows; `needs` starts the message for any other.
+int parseSettingValue(std::string_view text, const char* key, const std::string& needs)
+{
+    const LegalValues& legal = SettingRowOf(key).legal;
+    int value = -1;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !legal.Allows(value))
+        throw UsageError(needs + legal.Text() + ", not " + quoted(text));
+    return value;
+}
+
 int parseDecimals(std::string_view text)
 {
-    int decimals = -1;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), decimals);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || decimals < 0
-        || decimals > kMaxDecimals)
-        throw UsageError("--decimals needs a whole number from 0 to 18, not " + quoted(text));
-    return decimals;
+    return parseSettingValue(text, "Decimal Places", "--decimals needs a whole number from ");
 }
 
 int parseDenominator(std::string_view text)
 {
-    if (text == "16" || text == "32" || text == "64")
-        return text[0] == '1' ? 16 : text[0] == '3' ? 32 : 64;
-    throw UsageError("--denominator needs 16, 32 or 64, not " + quoted(text));
+    return parseSettingValue(text, "Inch Fraction", "--denominator needs ");
 }
 
 Mode operandMode(const CliOptions& options, bool inputIsTerminal)

@@ -114,10 +114,11 @@ protected:
     std::vector<ShownBox> m_boxes;
     // Documents handed to the desktop's viewer, which tests never launch.
     std::vector<QUrl> m_opened;
+    // The presenter that shows real modal boxes.
+    MessageBoxPresenter m_previousPresenter;
 
 private:
     SeparatorScope m_separators;
-    MessageBoxPresenter m_previousPresenter;
     DocumentOpener m_previousOpener;
 };
 
