@@ -98,17 +98,15 @@ void TAboutForm::buildProductsPage()
     AddLink(page, QPoint(5, 25), QStringLiteral("Pelbrook's own, on the extended-precision maths of the GNU C Library"),
             QStringLiteral("https://www.gnu.org/software/libc/"),
             QStringLiteral("The calculator computes in 80-bit numbers with the C library's long double functions."));
-    heading(page, QPoint(5, 55), QStringLiteral("User Interface and Settings"));
+    heading(page, QPoint(5, 55), QStringLiteral("User Interface"));
     AddLink(page, QPoint(5, 75), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) + QStringLiteral(" Widgets"),
             QStringLiteral("https://www.qt.io/"), QStringLiteral("The windows, dialogs and fields are Qt widgets."));
-    AddLink(page, QPoint(5, 95), QStringLiteral("SimpleIni"), QStringLiteral("https://github.com/brofield/simpleini"),
-            QStringLiteral("Reads and writes the settings file."));
-    heading(page, QPoint(5, 125), QStringLiteral("Compiled with"));
-    AddLink(page, QPoint(5, 145), compilerName(), QStringLiteral("https://gcc.gnu.org/"),
+    heading(page, QPoint(5, 105), QStringLiteral("Compiled with"));
+    AddLink(page, QPoint(5, 125), compilerName(), QStringLiteral("https://gcc.gnu.org/"),
             QStringLiteral("The GNU Compiler Collection compiled this program."));
-    AddLink(page, QPoint(5, 165), QStringLiteral("CMake"), QStringLiteral("https://cmake.org/"),
+    AddLink(page, QPoint(5, 145), QStringLiteral("CMake"), QStringLiteral("https://cmake.org/"),
             QStringLiteral("CMake configures the build and the installation."));
-    AddLink(page, QPoint(5, 185), QStringLiteral("Ninja"), QStringLiteral("https://ninja-build.org/"),
+    AddLink(page, QPoint(5, 165), QStringLiteral("Ninja"), QStringLiteral("https://ninja-build.org/"),
             QStringLiteral("Ninja runs the build."));
 }
 
