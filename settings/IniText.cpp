@@ -104,12 +104,14 @@ IniText::IniText(std::string_view text)
         Item item = parsedLine(std::string(lines[i]));
         const std::string_view value(item.bytes.data() + item.valueBegin, item.valueEnd - item.valueBegin);
         if (item.kind == Item::Kind::Entry && value.starts_with(MultiLineMark)) {
-            // The value's lines run up to the one that holds only the tag.
+            // The value's lines run up to the one that holds only the tag; without that line,
+            // or with a line that is no text before it, the entry is an ordinary one.
             const std::string_view tag = value.substr(MultiLineMark.size());
             std::size_t last = i + 1;
-            while (last < lines.size() && trimmed(withoutLineEnd(lines[last])) != tag)
+            while (last < lines.size() && isText(withoutLineEnd(lines[last]))
+                   && trimmed(withoutLineEnd(lines[last])) != tag)
                 ++last;
-            if (last < lines.size() && !tag.empty()) {
+            if (last < lines.size() && !tag.empty() && trimmed(withoutLineEnd(lines[last])) == tag) {
                 for (std::size_t j = i + 1; j <= last; ++j)
                     item.bytes += lines[j];
                 item.multiLine = true;
