@@ -4,8 +4,8 @@
 # version, its dependencies (taken from the linked libraries, each package named once; the
 # converter's name no Qt library, the window's name the converter of the same version), the
 # files of its part of the installation and no others, its copyright and changelog, the
-# hardening of its program, lintian --pedantic without an error or a warning, and the
-# converter working from the unpacked package.
+# hardening of its program and no compiler identification in it, lintian --pedantic without
+# an error or a warning, and the converter working from the unpacked package.
 # Usage: deb_package_test.sh BUILD_DIR PACKAGE_VERSION WINDOW(ON|OFF)
 set -uo pipefail
 
@@ -80,6 +80,7 @@ for package in "${!components[@]}"; do
   grep -qE "FLAGS.*\bNOW\b|BIND_NOW" <<<"$headers" || fail "$package does not bind at start-up"
   grep -q "__stack_chk_fail" <<<"$headers" || fail "$package has no stack protector"
   grep -qE "__[a-z]+_chk@" <<<"$headers" || fail "$package calls no fortified function"
+  ! readelf -S -W "$program" | grep -q ' \.comment ' || fail "$package keeps the compiler's .comment section"
 done
 
 # lintian, as pedantic as it gets: no error, no warning (the informational tags are judged
