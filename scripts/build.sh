@@ -21,5 +21,7 @@ targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
 cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 if [ "$config" = package ]; then
+  # Only this build's packages, so that "apt-get install ./build/package/*.deb" takes them.
+  rm -f "$dir"/*.deb
   (cd "$dir" && cpack -G DEB)
 fi
