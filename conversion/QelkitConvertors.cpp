@@ -52,6 +52,11 @@ void TQelBaseConvertor::SetStoreCtrl(TQelStoreCtrl* store)
         m_store->FreeNotification(this);
 }
 
+void TQelBaseConvertor::StoreDestroyed()
+{
+    SetStoreCtrl(nullptr);
+}
+
 int TQelBaseConvertor::GetNoUnits() const
 {
     return m_category ? static_cast<int>(m_category->units.size()) : 0;

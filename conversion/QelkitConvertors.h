@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "base/QelkitStore.h"
 #include "conversion/QelkitConversion.h"
-#include "conversion/QelkitStore.h"
 #include "conversion/QelkitUnits.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ struct TQelUnitListEntry {
 
 // Converts one value between two units of a category through the category's base unit.
 // Writing a property that changes something recomputes; reading ValueOut never does.
-class TQelBaseConvertor {
+class TQelBaseConvertor : private TQelStoreLink {
 public:
     TQelBaseConvertor() = default;
     TQelBaseConvertor(const TQelBaseConvertor&) = delete;
@@ -67,6 +67,8 @@ protected:
     virtual Extended FromBase(int code, Extended value) const;
 
 private:
+    // The linked store is going away: the link is cleared through SetStoreCtrl.
+    void StoreDestroyed() override;
     // From one unit through the base unit to another.
     Extended Convert(int from, int to, Extended value) const;
     // Opens the linked store for the work and closes it again, also when the work fails.

@@ -1,7 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitColorPicker.h"
 
-#include "settings/ValueForms.h"
+#include "look/QelkitColorNames.h"
 #include "ui/QelkitColor.h"
 
 #include <QColorDialog>
