@@ -20,7 +20,6 @@ int main(int argc, char** argv)
     using namespace pelbrook;
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setApplicationDisplayName(ApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral(PELBROOK_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelbrook.svg")));
     UseLocaleSeparators(QLocale::system());
