@@ -9,7 +9,9 @@
 #include "ui/QelkitUrlLabel.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QUrl>
 
 namespace pelbrook {
@@ -21,6 +23,13 @@ const QString SiBrochure = QStringLiteral("https://www.bipm.org/en/publications/
 QString version()
 {
     return QStringLiteral("v") + QString::fromUtf8(kProgramVersion);
+}
+
+// 2026-12-13 reads "13 December 2026".
+QString releaseDate()
+{
+    const QDate date = QDate::fromString(QString::fromUtf8(kReleaseDate), Qt::ISODate);
+    return QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM yyyy"));
 }
 
 TQelkitLabel* sunkenLabel(QWidget* page, QPoint at, const QString& caption)
@@ -133,7 +142,7 @@ void TAboutForm::buildCreditsPage()
 
 void TAboutForm::FormCreate()
 {
-    m_releasedLbl->SetCaption(version() + QStringLiteral(" - released on ") + QStringLiteral("24 August 2012"));
+    m_releasedLbl->SetCaption(version() + QStringLiteral(" - released on ") + releaseDate());
     m_copyrightLbl->SetCaption(QStringLiteral("Free software under the MIT licence"));
     for (TQelkitLabel* label : {m_releasedLbl, m_copyrightLbl})
         label->setAccessibleName(label->Caption());

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QFrame;
+class QKeySequence;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -62,12 +63,17 @@ private:
     void connectHandlers();
     void addShortcuts();
     QToolButton* addToolButton(const QString& caption, const QString& icon);
+    template <class Handler>
+    QAction* addCommand(const QString& name, const QKeySequence& keys, const QString& hint, Handler handler);
 
     void FormActivate() { m_activated = true; }
     void FormResize();
     void TCChange();
     void FromValueChange();
-    void FromValueExit();
+    // How a refused conversion is told: on the hint line while the user types or picks
+    // units, and in a box too when the user leaves From (or presses Enter) on the value.
+    enum class Telling : std::uint8_t { Quietly, WithABox };
+    void FromValueExit(Telling telling);
     void DPSpinChange();
     void CopyBtnClick();
     void SwapBtnClick();
@@ -82,7 +88,9 @@ private:
     void AboutItemClick();
     void ExitBtnClick() { close(); }
 
-    void Convert();
+    void Convert(Telling telling = Telling::Quietly);
+    Extended ConvertedOut(Extended x);
+    void ShowRefusal(const CategoryInfo& category, std::optional<Extended> value, const QString& why);
     void FillUnitLists(int tab);
     void ApplySettings();
     void ApplyTexts();
@@ -91,6 +99,7 @@ private:
     void UpdateTitle();
     void ApplyFieldNames();
     void ShowHint(const QString& text);
+    void ShowWholeValues();
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);
@@ -100,6 +109,8 @@ private:
     TConvDataModule& m_data;
     std::array<std::unique_ptr<TQelBaseConvertor>, kCategoryCount> m_convertors;
     bool m_activated = false;
+    // Why the From text read last has no value; nothing when it has one.
+    std::optional<QString> m_fromProblem;
     int m_unitTotal = 0;
     QString m_exePath;
 
@@ -114,6 +125,8 @@ private:
     QToolButton* m_aboutBtn = nullptr;
     QToolButton* m_exitBtn = nullptr;
     QAction* m_exitAction = nullptr;
+    QString m_swapHint;
+    QString m_allUnitsHint;
     QMenu* m_infoPM = nullptr;
     QWidget* m_client = nullptr;
     QFrame* m_panel2 = nullptr;

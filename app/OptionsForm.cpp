@@ -156,7 +156,7 @@ TOptionsForm::TOptionsForm(TQelUICtrl& look, const TQelUICtrl& groupLook, QWidge
     registerOptionsIcons();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Options for Qel Unit Conversion Utility"));
+    setWindowTitle(QStringLiteral("Options for Pelbrook - Unit Conversion Utility"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(ClientWidth, ClientHeight);
     buildToolbar();

@@ -33,7 +33,7 @@ QString matchText(const UnitRef& unit)
 TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("FindField"));
-    setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
+    setPlaceholderText(QStringLiteral("Find a unit"));
     setClearButtonEnabled(true);
     setAccessibleName(QStringLiteral("Find a unit"));
     const QString hint = QStringLiteral(

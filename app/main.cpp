@@ -74,9 +74,9 @@ int main(int argc, char** argv)
     qtHandler = qInstallMessageHandler(endWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
-    // The class of the window's WM_CLASS, which the desktop entry's StartupWMClass names.
+    // The class of the window's WM_CLASS, which the desktop entry's StartupWMClass names. No
+    // display name: the platform would append it to every window title.
     QApplication::setApplicationName(QStringLiteral(PELBROOK_WM_CLASS));
-    QApplication::setApplicationDisplayName(ApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral(PELBROOK_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pelbrook.svg")));
     UseLocaleSeparators(QLocale::system());

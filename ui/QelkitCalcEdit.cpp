@@ -100,8 +100,11 @@ void TQelCalcEdit::hookEditor()
 // effect for the text.
 Extended TQelCalcEdit::convert(const QString& text)
 {
-    Extended value = m_allowExpressions ? EvaluateExpression(text.toStdString(), TQelAngleMode::eamRadians)
-                                        : TextToFloatOrZero(text.toStdString());
+    if (m_allowExpressions && m_evaluatedText != text) {
+        m_evaluation = evaluateExpressionOutcome(text.toStdString(), TQelAngleMode::eamRadians);
+        m_evaluatedText = text;
+    }
+    Extended value = m_allowExpressions ? m_evaluation.value : TextToFloatOrZero(text.toStdString());
     // A failure goes back to the inner field, which shows it and stops its exit there.
     if (OnConvert)
         OnConvert(this, text, value);

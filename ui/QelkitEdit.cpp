@@ -403,12 +403,21 @@ void TQelCustomEdit::SetAsString(const QString& newText)
         m_null = staysNull;
     }
     setText(newText);
+    showLeadingDigitsUnlessEdited();
     if (newText != m_lastText || leftNull) {
         m_lastText = newText;
         ReadValueFromText();
         if (!m_suppressRefresh)
             RefreshText();
     }
+}
+
+// A number wider than the field shows where it begins, not its last decimals, while the
+// user is not editing it.
+void TQelCustomEdit::showLeadingDigitsUnlessEdited()
+{
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 void TQelCustomEdit::Clear()
@@ -745,6 +754,7 @@ void TQelBaseEdit::focusOutEvent(QFocusEvent* event)
     }
     if (std::exchange(m_focusBack, false))
         setFocus(Qt::OtherFocusReason);
+    showLeadingDigitsUnlessEdited();
 }
 
 // Exit steps 1 to 5: the exit-start handler, the null rule, reading the value, redisplay, bounds.

@@ -212,6 +212,7 @@ protected:
     // A character typed or pasted into a null field starts from an empty text.
     void leaveNullForInput();
     void deleteSelectionOrNull();
+    void showLeadingDigitsUnlessEdited();
 
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -87,7 +87,8 @@ Extended TQelBaseNumericEdit::AsFloat()
 
 void TQelBaseNumericEdit::SetAsFloat(Extended value)
 {
-    if (value == m_floatValue && !Null())
+    // An empty text shows no value, also when the stored one is equal (a cleared field holds 0).
+    if (value == m_floatValue && !Null() && !text().isEmpty())
         return;
     m_floatValue = value;
     m_null = false;

@@ -88,7 +88,7 @@ TEST_F(MainFormTest, AltAOpensTheInfoMenu)
     poll.start(10);
     QTest::keyClick(m_form.get(), Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_boxes.empty(); })) << "the Readme item runs by its accelerator";
-    EXPECT_EQ(captions.join('|'), "Last &Error|&Readme|&What's New||Other &Programs||&About");
+    EXPECT_EQ(captions.join('|'), "Last &Error|&Readme|&What's New||Pelbrook at the &Command Line||&About");
 }
 
 TEST_F(MainFormTest, TypingInAListIsRefused)

@@ -84,22 +84,27 @@ TEST_F(MainFormTest, TypingConvertsOnEachKeystroke)
     EXPECT_EQ(to().AsString(), "25.0000") << "an expression";
 }
 
-TEST_F(MainFormTest, BelowAbsoluteZeroBringsTheBoxSelectsFromAndKeepsTo)
+// Typed, the refusal is said on the hint line and To shows no older result; leaving From
+// on it brings the box and takes the focus back to From with its text selected.
+TEST_F(MainFormTest, BelowAbsoluteZeroIsSaidWhileTypingAndBoxedWhenFromIsLeft)
 {
     start();
     clickTab(16);  // Temperature
     clickUnit(fromList(), "Celsius");
     clickUnit(toList(), "Kelvin");
     typeFrom(QStringLiteral("-30"));
-    const QString before = to().AsString();
-    EXPECT_EQ(before, "243.1500");
+    EXPECT_EQ(to().AsString(), "243.1500");
     QTest::keyClick(&fromEditor(), Qt::Key_0);
+    EXPECT_TRUE(shownBoxes().empty());
+    EXPECT_EQ(to().AsString(), "");
+    EXPECT_EQ(hintLine().Caption(), "Temperature cannot be below -273.15 C.");
+    QTest::keyClick(&fromEditor(), Qt::Key_Tab);
     ASSERT_EQ(shownBoxes().size(), 1u);
     EXPECT_EQ(m_boxes[0].title, "Pelbrook - Unit Conversion Utility");
     EXPECT_EQ(m_boxes[0].text, "Temperature cannot be below -273.15 C.");
     EXPECT_TRUE(from().Focused());
     EXPECT_EQ(fromEditor().selectedText(), fromEditor().text());
-    EXPECT_EQ(to().AsString(), before);
+    EXPECT_EQ(to().AsString(), "");
 }
 
 // The temperature convertor still holds Kelvin from its last use when the tab comes back

@@ -200,6 +200,7 @@ TEST_F(OptionsTest, AlwaysOpensOnDisplay)
     start();
     for (int showing = 0; showing < 2; ++showing) {
         withOptions([&](TOptionsForm& form) {
+            EXPECT_EQ(form.windowTitle(), "Options for Pelbrook - Unit Conversion Utility");
             auto& pages = part<QTabWidget>(form, "PC");
             EXPECT_EQ(pages.currentWidget()->objectName(), "Display");
             press(form, Qt::Key_L, Qt::AltModifier);
