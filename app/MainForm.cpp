@@ -17,7 +17,6 @@
 #include "app/UnitFinder.h"
 #include "app/UnitListBox.h"
 #include "app/WindowPlacementQt.h"
-#include "base/MathError.h"
 #include "conversion/FeetInches.h"
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_UK.h"
@@ -502,8 +501,6 @@ TQelBaseConvertor& TMainForm::ConvertorOf(int tab) const
     return *m_convertors[static_cast<std::size_t>(TabToCategory(tab))];
 }
 
-// Each property write of a convertor recomputes, so a new value can be refused with the
-// old units although the new units take it; only the final state's refusal counts.
 std::optional<Extended> TMainForm::FromLength(const QString& text) const
 {
     const CategoryInfo& category = *ConvertorOf(m_tc->TabIndex()).Category();
@@ -521,18 +518,8 @@ void TMainForm::Convert()
     }
     ShowHint(text(Texts().mainWindow.hintLblCaption));
     try {
-        TQelBaseConvertor& k = ConvertorOf(m_tc->TabIndex());
-        const auto passing = [](auto step) {
-            try {
-                step();
-            } catch (const EMathError&) {
-            }
-        };
-        passing([&] { k.SetValueIn(x); });
-        passing([&] { k.SetUnitInCode(m_fromLB->SelectedCode()); });
-        passing([&] { k.SetUnitOutCode(m_toLB->SelectedCode()); });
-        k.Recalculate();
-        m_toValue->SetAsFloat(k.ValueOut());
+        const TQelBaseConvertor& k = ConvertorOf(m_tc->TabIndex());
+        m_toValue->SetAsFloat(k.Convert(m_fromLB->SelectedCode(), m_toLB->SelectedCode(), x));
         m_views->Update(*k.Category(), x, m_data.Shell().inchFraction);
     } catch (...) {
         m_fromValue->setFocus(Qt::OtherFocusReason);

@@ -93,6 +93,26 @@ const CategoryInfo* FindCategory(TQelUnitCategory category)
     return nullptr;
 }
 
+ConversionChain ConversionSteps(const CategoryInfo& category, int from, int to)
+{
+    ConversionChain chain;
+    if (from == to)
+        return chain;
+    const Steps& in = category.units[static_cast<std::size_t>(from)].toBase;
+    const Steps& out = category.units[static_cast<std::size_t>(to)].fromBase;
+    std::size_t kept = in.size();
+    std::size_t skipped = 0;
+    while (kept > 0 && skipped < out.size() && in[kept - 1].UndoneBy(out[skipped])) {
+        --kept;
+        ++skipped;
+    }
+    for (std::size_t i = 0; i < kept; ++i)
+        chain.push_back(in[i]);
+    for (std::size_t i = skipped; i < out.size(); ++i)
+        chain.push_back(out[i]);
+    return chain;
+}
+
 const char* CategoryEnumerator(TQelUnitCategory category)
 {
     return kCategoryEnumerators.at(static_cast<std::size_t>(category));
