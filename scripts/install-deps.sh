@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libsimpleini-dev
+          qt6-base-dev qt6-svg-dev libsimpleini-dev libmpfr-dev
           desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base)
 
 missing=()

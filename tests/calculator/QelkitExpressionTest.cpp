@@ -181,12 +181,12 @@ const FunctionWord FunctionWords[] = {
     {"exp", XExp},
     {"ln", XLn},
     {"lg2", XLog2},
-    {"cos", [](Extended x) { return std::cos(x); }},
-    {"sin", [](Extended x) { return std::sin(x); }},
+    {"cos", XCos},
+    {"sin", XSin},
     {"tan", XTan},
     {"arccos", XArcCos},
     {"arcsin", XArcSin},
-    {"arctan", [](Extended x) { return std::atan(x); }},
+    {"arctan", XArcTan},
     {"cosh", XCosh},
     {"sinh", XSinh},
     {"tanh", XTanh},
@@ -322,7 +322,7 @@ protected:
 TEST_F(ReplayTest, UsesTheRequestedAngleModeAndRestoresTheSettings)
 {
     const Extended sine = replayKeyCodes(m_engine, "S(30)", TQelAngleMode::eamDegrees);
-    EXPECT_LE(std::fabs(sine - 0.5L), FewUlps);
+    EXPECT_EQ(sine, 0.5L);
     expectSettingsRestored();
 }
 
