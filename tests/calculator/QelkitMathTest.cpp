@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <ios>
 #include <cstdlib>
 #include <string>
 #include <utility>
