@@ -123,8 +123,8 @@ Extended roundedOnceSettled(Approximation approximate, mpfr_prec_t lostBits)
     for (mpfr_prec_t precision = 2 * ExtendedPrecision;; precision *= 2) {
         Number approximation(precision);
         approximate(approximation, precision);
-        const bool settled = mpfr_can_round(approximation, precision - lostBits, MPFR_RNDN, MPFR_RNDZ,
-                                            ExtendedPrecision + 1);
+        const bool settled =
+            mpfr_can_round(approximation, precision - lostBits, MPFR_RNDN, MPFR_RNDN, ExtendedPrecision);
         // An exact midpoint between two extended values never settles; 4096 bits decide
         // every case but that, where rounding to the even one is right anyway.
         if (settled || precision >= 4096 || !mpfr_number_p(approximation)) {

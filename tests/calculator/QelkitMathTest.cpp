@@ -275,6 +275,8 @@ TEST(MathTests, ExactWhereTheResultIsRepresentable)
         {"8th root of 1E24", [] { return XRoot(1E24L, 8); }, 1000},
         {"square root of a quarter", [] { return XRoot(0.25L, 2); }, 0.5L},
         {"negative root", [] { return XRoot(8, -3); }, 0.5L},
+        {"8 to the power 1/1.5, where 1/1.5 is no extended value", [] { return XRoot(8, 1.5L); }, 4},
+        {"a negative base to the power 1/0.5", [] { return XRoot(-2, 0.5L); }, 4},
         {"5th root of 3^40", [] { return XRoot(12157665459056928801.0L, 5); }, 6561},
     });
     for (int k = 0; k <= 27; ++k) {
