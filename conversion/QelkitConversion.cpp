@@ -93,24 +93,24 @@ const CategoryInfo* FindCategory(TQelUnitCategory category)
     return nullptr;
 }
 
+std::vector<Step> ConversionChain::steps() const
+{
+    std::vector<Step> steps(in.begin(), in.end());
+    steps.insert(steps.end(), out.begin(), out.end());
+    return steps;
+}
+
 ConversionChain ConversionSteps(const CategoryInfo& category, int from, int to)
 {
-    ConversionChain chain;
     if (from == to)
-        return chain;
-    const Steps& in = category.units[static_cast<std::size_t>(from)].toBase;
-    const Steps& out = category.units[static_cast<std::size_t>(to)].fromBase;
-    std::size_t kept = in.size();
-    std::size_t skipped = 0;
-    while (kept > 0 && skipped < out.size() && in[kept - 1].UndoneBy(out[skipped])) {
-        --kept;
-        ++skipped;
+        return {};
+    std::span<const Step> in = category.units[static_cast<std::size_t>(from)].toBase.steps();
+    std::span<const Step> out = category.units[static_cast<std::size_t>(to)].fromBase.steps();
+    while (!in.empty() && !out.empty() && in.back().UndoneBy(out.front())) {
+        in = in.first(in.size() - 1);
+        out = out.subspan(1);
     }
-    for (std::size_t i = 0; i < kept; ++i)
-        chain.push_back(in[i]);
-    for (std::size_t i = skipped; i < out.size(); ++i)
-        chain.push_back(out[i]);
-    return chain;
+    return {in, out};
 }
 
 const char* CategoryEnumerator(TQelUnitCategory category)

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pelbrook {
 
@@ -105,63 +106,68 @@ constexpr Step Sub(Extended k) { return {Step::Op::Sub, k}; }
 constexpr Step SubtractFrom(Extended k) { return {Step::Op::SubtractFrom, k}; }
 constexpr Step DivideInto(Extended k) { return {Step::Op::DivideInto, k}; }
 
-// A chain of steps carried out left to right, each rounded to 64 bits; never folded.
-template <std::size_t Capacity>
-class StepList {
-public:
-    static constexpr std::size_t kMax = Capacity;
+// The running value after every step, overflow and all.
+inline Extended RunSteps(std::span<const Step> steps, Extended value)
+{
+    for (const Step& step : steps)
+        value = step.Apply(value);
+    return value;
+}
 
-    constexpr StepList() = default;
-    constexpr StepList(std::initializer_list<Step> steps)
+// Raises EOverflow when a chain took a finite value out of the extended range. Every
+// constant is finite and non-zero, so an infinity that one step produces stays infinite
+// through the rest of the chain: a single check at the end finds any overflow. (k ÷ v is
+// taken only of a value that is not zero, which its convertor has made sure of.)
+inline Extended CheckedChainResult(Extended result, Extended value)
+{
+    if (std::isinf(result) && std::isfinite(value))
+        throw EOverflow();
+    return result;
+}
+
+// A chain of steps carried out left to right, each rounded to 64 bits; never folded.
+class Steps {
+public:
+    static constexpr std::size_t kMax = 10;
+
+    constexpr Steps() = default;
+    constexpr Steps(std::initializer_list<Step> steps)
     {
         for (const Step& s : steps)
-            push_back(s);
+            m_steps[m_count++] = s;
     }
 
-    constexpr void push_back(const Step& step) { m_steps[m_count++] = step; }
-
     // The inverse chain, step by step in reverse order with the same constants.
-    constexpr StepList Reversed() const
+    constexpr Steps Reversed() const
     {
-        StepList r;
+        Steps r;
         for (std::size_t i = m_count; i-- > 0;)
-            r.push_back(m_steps[i].Inverse());
+            r.m_steps[r.m_count++] = m_steps[i].Inverse();
         return r;
     }
 
-    // The running value after every step, overflow and all.
-    Extended Run(Extended value) const
-    {
-        for (std::size_t i = 0; i < m_count; ++i)
-            value = m_steps[i].Apply(value);
-        return value;
-    }
-
-    // Raises EOverflow when an intermediate leaves the extended range. Every constant is
-    // finite and non-zero, so an infinity that one step produces stays infinite through the
-    // rest of the chain: a single check at the end finds any overflow. (k ÷ v is taken only
-    // of a value that is not zero, which its convertor has made sure of.)
-    Extended Apply(Extended value) const
-    {
-        const Extended result = Run(value);
-        if (std::isinf(result) && std::isfinite(value))
-            throw EOverflow();
-        return result;
-    }
+    Extended Run(Extended value) const { return RunSteps(steps(), value); }
+    Extended Apply(Extended value) const { return CheckedChainResult(Run(value), value); }
 
     constexpr std::size_t size() const { return m_count; }
     constexpr const Step& operator[](std::size_t i) const { return m_steps[i]; }
-    std::span<const Step> steps() const { return {m_steps.data(), m_count}; }
+    constexpr std::span<const Step> steps() const { return {m_steps.data(), m_count}; }
 
 private:
-    std::array<Step, Capacity> m_steps{};
+    std::array<Step, kMax> m_steps{};
     std::size_t m_count = 0;
 };
 
-// A unit's chain into the base unit or out of it.
-using Steps = StepList<10>;
-// The steps of one conversion: a unit's chain into the base unit joined to another's out of it.
-using ConversionChain = StepList<2 * Steps::kMax>;
+// The steps of one conversion in two runs: what is left of the From unit's chain into the
+// base unit, then what is left of the To unit's chain out of it.
+struct ConversionChain {
+    std::span<const Step> in;
+    std::span<const Step> out;
+
+    std::size_t size() const { return in.size() + out.size(); }
+    std::vector<Step> steps() const;
+    Extended Apply(Extended value) const { return CheckedChainResult(RunSteps(out, RunSteps(in, value)), value); }
+};
 
 inline constexpr Steps Unchanged{};
 struct ReverseTag {};
