@@ -5,7 +5,6 @@
 #include "conversion/QelkitUnits.h"
 #include "numtext/QelkitConvert.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -272,9 +271,10 @@ bool IsFeetInchesDenominator(int denominator)
     return denominator == 16 || denominator == 32 || denominator == 64;
 }
 
-// Every product below is exact: 64 bits of the value times at most 36 × 64 fit in 256,
-// and so does the difference of the rounded length and the true one, whose lowest bit is
-// at least 2^-64 of the true length wherever the rounded one is not 0.
+// Every number below is exact in 256 bits: the value's 64 bits times at most 36 × 64, and
+// the difference of the rounded length (below 2^60 marks) and the true one, whose last bit
+// lies above 2^-78 wherever the rounded length is not 0 (else the difference is the true
+// length itself).
 std::optional<FeetInches> ToFeetInches(Extended value, int inchesPerUnit, int denominator)
 {
     const Extended magnitude = std::fabs(value) * inchesPerUnit;
@@ -306,6 +306,8 @@ std::optional<FeetInches> ToFeetInches(Extended value, int inchesPerUnit, int de
 std::optional<FeetInches> LengthInFeetInches(const CategoryInfo& category, int from, Extended value, int denominator)
 {
     using enum TQelDistType;
+    if (category.category != TQelUnitCategory::eucDistance)
+        return std::nullopt;
     const auto unit = static_cast<TQelDistType>(from);
     if (unit == edtFeet || unit == edtInches || unit == edtYards)
         return ToFeetInches(value, unit == edtFeet ? 12 : unit == edtYards ? 36 : 1, denominator);

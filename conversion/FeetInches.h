@@ -39,8 +39,8 @@ bool IsFeetInchesDenominator(int denominator);
 std::optional<FeetInches> ToFeetInches(Extended value, int inchesPerUnit, int denominator);
 
 // The value of the From unit as feet and inches: from Feet, Inches or Yards the typed value
-// scaled exactly, from any other length its conversion to inches. Raises EMathError where
-// that conversion is refused.
+// scaled exactly, from any other length its conversion to inches; nothing for a unit of
+// another category. Raises EMathError where the conversion is refused.
 std::optional<FeetInches> LengthInFeetInches(const CategoryInfo& category, int from, Extended value, int denominator);
 
 // "3′ 11 ¼″", "−11 ⁵⁄₁₆″", with the rounding error when the length is not exact:

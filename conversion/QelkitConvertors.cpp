@@ -28,10 +28,15 @@ void TQelBaseConvertor::SetValueIn(Extended value)
     Recalculate();
 }
 
-void TQelBaseConvertor::SetUnitCode(int& unit, int code)
+void TQelBaseConvertor::CheckUnitCode(int code) const
 {
     if (code < 0 || code >= NoUnits())
         throw std::out_of_range("unit code " + std::to_string(code) + " out of range");
+}
+
+void TQelBaseConvertor::SetUnitCode(int& unit, int code)
+{
+    CheckUnitCode(code);
     if (code == unit)
         return;
     unit = code;
@@ -72,6 +77,8 @@ void TQelBaseConvertor::Recalculate()
 
 Extended TQelBaseConvertor::Convert(int from, int to, Extended value) const
 {
+    CheckUnitCode(from);
+    CheckUnitCode(to);
     RefuseInBase(from, to, value);
     return ConversionSteps(*m_category, from, to).Apply(value);
 }

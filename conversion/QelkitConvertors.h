@@ -53,8 +53,9 @@ public:
     const CategoryInfo* Category() const { return m_category; }
 
     // The value converted from one unit to another by ConversionSteps, after the category's
-    // tests on the value and on its value in the base unit; raises EMathError when refused.
-    // Keeps nothing: the properties above stay as they are.
+    // tests on the value and on its value in the base unit; raises EMathError when refused
+    // and std::out_of_range for a code that names no unit. Keeps nothing: the properties
+    // above stay as they are.
     Extended Convert(int from, int to, Extended value) const;
 
     virtual int GetNoUnits() const;
@@ -80,6 +81,8 @@ private:
     template <class Work>
     void WithOpenStore(Work work);
     std::string HiddenKey(std::size_t code) const;
+    // Raises std::out_of_range for a code that names no unit of the category.
+    void CheckUnitCode(int code) const;
     void SetUnitCode(int& unit, int code);
 
     const CategoryInfo* m_category = nullptr;

@@ -128,6 +128,13 @@ TEST(Convertor, RefusalsCarryTheirMessage)
     }
 }
 
+TEST(Convertor, ConvertRefusesCodesOfNoUnit)
+{
+    EXPECT_THROW(TQelDistConvertor().Convert(0, 68, 1), std::out_of_range);
+    EXPECT_THROW(TQelDistConvertor().Convert(-1, 0, 1), std::out_of_range);
+    EXPECT_THROW(TQelBaseConvertor().Convert(0, 0, 1), std::out_of_range);
+}
+
 TEST(Convertor, LimitValuesPass)
 {
     // -273.16 C equals the limit and the test is strict; the next value below is refused.
