@@ -84,11 +84,10 @@ void TConversionViews::UpdateFeetInches(const CategoryInfo& category, std::optio
 {
     QString text;
     if (value && showsFeetInches(category, m_toList.SelectedCode())) {
-        const int inchesCode = static_cast<int>(TQelDistType::edtInches);
         std::optional<FeetInches> length;
         try {
-            const Extended inches = ConvertedValue(category, m_fromList.SelectedCode(), inchesCode, *value);
-            length = ToFeetInches(inches, IsFeetInchesDenominator(denominator) ? denominator : 16);
+            length = LengthInFeetInches(category, m_fromList.SelectedCode(), *value,
+                                        IsFeetInchesDenominator(denominator) ? denominator : 16);
         } catch (const EMathError&) {
         }
         text = length ? QString::fromStdString(pelbrook::FeetInchesText(*length))

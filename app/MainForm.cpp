@@ -558,24 +558,6 @@ std::optional<Extended> TMainForm::FromLength(const QString& text) const
     return ReadFeetInchesIn(category, m_fromLB->SelectedCode(), text.toStdString());
 }
 
-// Each property write of a convertor recomputes, so a new value can be refused with the
-// old units although the new units take it; only the final state's refusal counts.
-Extended TMainForm::ConvertedOut(Extended x)
-{
-    TQelBaseConvertor& k = ConvertorOf(m_tc->TabIndex());
-    const auto passing = [](auto step) {
-        try {
-            step();
-        } catch (const EMathError&) {
-        }
-    };
-    passing([&] { k.SetValueIn(x); });
-    passing([&] { k.SetUnitInCode(m_fromLB->SelectedCode()); });
-    passing([&] { k.SetUnitOutCode(m_toLB->SelectedCode()); });
-    k.Recalculate();
-    return k.ValueOut();
-}
-
 // To, the hint line and the views show the result of what is on screen, or why there is
 // none; never an earlier result.
 void TMainForm::Convert(Telling telling)
@@ -587,7 +569,7 @@ void TMainForm::Convert(Telling telling)
         return;
     }
     try {
-        const Extended result = ConvertedOut(x);
+        const Extended result = ConvertorOf(m_tc->TabIndex()).Convert(m_fromLB->SelectedCode(), m_toLB->SelectedCode(), x);
         ShowHint(text(Texts().mainWindow.hintLblCaption));
         m_toValue->SetAsFloat(result);
         m_views->Update(category, x, m_data.Shell().inchFraction);

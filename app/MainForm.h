@@ -89,7 +89,6 @@ private:
     void ExitBtnClick() { close(); }
 
     void Convert(Telling telling = Telling::Quietly);
-    Extended ConvertedOut(Extended x);
     void ShowRefusal(const CategoryInfo& category, std::optional<Extended> value, const QString& why);
     void FillUnitLists(int tab);
     void ApplySettings();

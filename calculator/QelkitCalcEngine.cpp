@@ -154,9 +154,6 @@ const BinaryRule* binaryRule(char code)
 }
 
 // Function routines beyond those of the math module.
-Extended sine(Extended x) { return std::sin(x); }
-Extended cosine(Extended x) { return std::cos(x); }
-Extended arcTangent(Extended x) { return std::atan(x); }
 Extended tenToThe(Extended x) { return XtoY(10, x); }
 Extended twoToThe(Extended x) { return XtoY(2, x); }
 Extended square(Extended x) { return checkedMul(x, x); }
@@ -211,13 +208,13 @@ enum class Key : std::uint8_t { Sin, Cos, Tan, Log, Ln, Log2, SquareRoot, Abs, F
 
 // In Key order; variants: plain, inverse, hyperbolic, inverse + hyperbolic.
 constexpr CalcFunction Functions[] = {
-    {{{{'S', "sin", sine, None, XSinIn}, {'s', "arcsin", XArcSin, Result},
+    {{{{'S', "sin", XSin, None, XSinIn}, {'s', "arcsin", XArcSin, Result},
         {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
      Trigonometric},
-    {{{{'C', "cos", cosine, None, XCosIn}, {'c', "arccos", XArcCos, Result},
+    {{{{'C', "cos", XCos, None, XCosIn}, {'c', "arccos", XArcCos, Result},
         {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
      Trigonometric},
-    {{{{'T', "tan", XTan, None, XTanIn}, {'t', "arctan", arcTangent, Result},
+    {{{{'T', "tan", XTan, None, XTanIn}, {'t', "arctan", XArcTan, Result},
         {'U', "tanh", XTanh}, {'u', "artanh", XArTanh}}},
      Trigonometric},
     {inverseOnly({'L', "log", XLog10}, {'l', "10^x", tenToThe}), Logarithmic},

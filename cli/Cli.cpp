@@ -237,7 +237,7 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
     if (options.chain)
         write(out, chainLine(index, only, operands[1], operands[2]) + "\n");
     if (options.feetInches)
-        write(out, feetInchesLine(converter, operands[0], operands[1], options.denominator, angleMode) + "\n");
+        write(out, feetInchesLine(index, only, converter, operands[0], operands[1], options.denominator, angleMode) + "\n");
     return ExitStatus::Converted;
 }
 

@@ -11,16 +11,6 @@ namespace pelbrook {
 
 namespace {
 
-// Each unit write recomputes with the value held then, which the starting 0 can make fail
-// (litres per 100 km refuse 0); the unit is stored all the same.
-void setUnit(TQelBaseConvertor& convertor, void (TQelBaseConvertor::*write)(int), int code)
-{
-    try {
-        (convertor.*write)(code);
-    } catch (const EMathError&) {
-    }
-}
-
 std::uint32_t pairKey(const UnitRef& from, const UnitRef& to)
 {
     return static_cast<std::uint32_t>(from.category->category) << 16
@@ -30,21 +20,13 @@ std::uint32_t pairKey(const UnitRef& from, const UnitRef& to)
 }  // namespace
 
 UnitPair::UnitPair(const UnitRef& from, const UnitRef& to)
-    : m_convertor(CreateConvertor(from.category->category))
+    : m_convertor(CreateConvertor(from.category->category)), m_from(from.code), m_to(to.code)
 {
-    setUnit(*m_convertor, &TQelBaseConvertor::SetUnitInCode, from.code);
-    setUnit(*m_convertor, &TQelBaseConvertor::SetUnitOutCode, to.code);
 }
 
 Extended UnitPair::convert(Extended value)
 {
-    // Writing the value held already does not recompute, and the output may then still be
-    // that of an earlier value, or a refused computation may have left none.
-    if (value == m_convertor->ValueIn())
-        m_convertor->Recalculate();
-    else
-        m_convertor->SetValueIn(value);
-    return m_convertor->ValueOut();
+    return m_convertor->Convert(m_from, m_to, value);
 }
 
 namespace {

@@ -16,7 +16,7 @@
 
 namespace pelbrook {
 
-// A convertor kept with its two units set, converting one value after another.
+// A convertor kept with its two units, converting one value after another.
 class UnitPair {
 public:
     UnitPair(const UnitRef& from, const UnitRef& to);
@@ -24,6 +24,8 @@ public:
 
 private:
     std::unique_ptr<TQelBaseConvertor> m_convertor;
+    int m_from;
+    int m_to;
 };
 
 // A value, or why a text gives none.

@@ -50,11 +50,13 @@ std::string everyUnitLines(const UnitIndex& index, const CategoryInfo* only, std
     return lines;
 }
 
-std::string feetInchesLine(Converter& converter, std::string_view value, std::string_view from,
-                           int denominator, TQelAngleMode angleMode)
+std::string feetInchesLine(const UnitIndex& index, const CategoryInfo* only, Converter& converter,
+                           std::string_view value, std::string_view from, int denominator, TQelAngleMode angleMode)
 {
-    const Extended inches = converter.convert(readValue(value, angleMode), from, "edtInches");
-    const auto length = ToFeetInches(inches, denominator);
+    const Extended typed = readValue(value, angleMode);
+    converter.convert(typed, from, "edtInches");  // refuses a unit that is no length
+    const UnitRef unit = unitOf(index, from, only);
+    const auto length = LengthInFeetInches(*unit.category, unit.code, typed, denominator);
     if (!length)
         throw ValueError("too long to show in feet and inches");
     return FeetInchesText(*length);

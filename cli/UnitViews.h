@@ -24,7 +24,7 @@ std::string everyUnitLines(const UnitIndex& index, const CategoryInfo* only, std
 
 // The line of --feet-inches: the value of the From unit, a length, in feet, inches and
 // the nearest 1/denominator inch. Raises UsageError for a unit that is no length.
-std::string feetInchesLine(Converter& converter, std::string_view value, std::string_view from,
-                           int denominator, TQelAngleMode angleMode);
+std::string feetInchesLine(const UnitIndex& index, const CategoryInfo* only, Converter& converter,
+                           std::string_view value, std::string_view from, int denominator, TQelAngleMode angleMode);
 
 }  // namespace pelbrook

@@ -7,7 +7,7 @@ set -euo pipefail
 # Wayland back end; the package test runs lintian; format-check.sh runs clang-format;
 # screenshot.sh takes the picture under openbox with ImageMagick.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev qt6-wayland
+          qt6-base-dev qt6-svg-dev qt6-wayland libmpfr-dev
           desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base
           xvfb x11-utils xdotool openbox weston lintian clang-format imagemagick git)
 

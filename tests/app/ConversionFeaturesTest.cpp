@@ -195,11 +195,14 @@ TEST_F(FeaturesTest, EveryUnitTableOfThreeFeet)
 TEST_F(FeaturesTest, EveryUnitTableShowsRefusals)
 {
     start();
-    pick(TemperatureTab, "Celsius", "Celsius");
+    // -218.53 °Ré passes its own test but is -273.1625 °C, below absolute zero for every
+    // scale out of Celsius; Celsius itself tests nothing more.
+    pick(TemperatureTab, "Réaumur", "Celsius");
     QTest::keyClick(focused(), Qt::Key_F4);
-    typeFrom("-300");
+    typeFrom("-218.53");
     EXPECT_EQ(table().item(tableRow("Kelvin"), 1)->text(), "Temperature cannot be below -273.15 C");
-    EXPECT_EQ(table().item(tableRow("Celsius"), 1)->text(), "-300.0000");
+    EXPECT_EQ(table().item(tableRow("Réaumur"), 1)->text(), "Temperature cannot be below -273.15 C");
+    EXPECT_EQ(table().item(tableRow("Celsius"), 1)->text(), "-273.1625");
 }
 
 TEST_F(FeaturesTest, FeetInchesLineOnTheDistanceTab)

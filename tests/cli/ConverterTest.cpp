@@ -63,7 +63,7 @@ TEST(ReadingValues, NumbersAndExpressions)
     EXPECT_EQ(readValue("1,234.5", eamRadians), 1234.5L);
     EXPECT_EQ(readValue("7-", eamRadians), -7);  // the parser's trailing minus, not a subtraction
     EXPECT_EQ(readValue("2*sin(30)+1", eamRadians), 1 + 2 * sinl(30));
-    EXPECT_NEAR(static_cast<double>(readValue("sin(30)", eamDegrees)), 0.5, 1E-15);
+    EXPECT_EQ(readValue("sin(30)", eamDegrees), 0.5L);
     EXPECT_EQ(readValue("2^3^2", eamRadians), 64);
     EXPECT_EQ(readValue("(5)", eamRadians), 5);  // brackets make an expression, as in the window
 }

@@ -77,7 +77,7 @@ TEST(UnitViews, AllUnitsShowRefusalsInTheirLine)
 {
     const CliRun run = RunCli({"--all", "--decimals", "2", "-300", "degC"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Celsius\t-300.00\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Celsius\terror: Temperature cannot be below -273.15 C\n"), std::string::npos);
     EXPECT_NE(run.out.find("Kelvin\terror: Temperature cannot be below -273.15 C\n"), std::string::npos);
 }
 
