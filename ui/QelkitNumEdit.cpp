@@ -337,7 +337,8 @@ void TQelPosFloatEdit::ReadValueFromText()
     QString number = shown;
     if (m_showComparisonType)
         takeComparisonPrefix(number);
-    const SeparatorScope separators(thousandsInEffect(), decimalInEffect());
+    // The groups are read as the field writes them.
+    const SeparatorScope separators(thousandsInEffect(), decimalInEffect(), LakhFormatting());
     if (Null()) {
         m_floatValue = 0;
     } else if (m_fullAccuracy) {
