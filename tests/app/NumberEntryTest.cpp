@@ -56,6 +56,19 @@ TEST_F(MainFormTest, OverlongPasteIsRefusedAndTheFieldKeepsItsText)
     EXPECT_EQ(m_boxes[0].text, "The text is not taken: it has 1000001 characters, and the field has room for 32767.");
 }
 
+// Two numbers pasted on two lines are not one number.
+TEST_F(MainFormTest, ALineBreakBetweenDigitsIsRefused)
+{
+    start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
+    from().setFocus(Qt::TabFocusReason);
+    from().SelectAll();
+    QTest::keyClick(&fromEditor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(to().AsString(), "");
+    EXPECT_TRUE(hintLine().Caption().startsWith("The From value cannot be converted: blank between digits in '12"))
+        << hintLine().Caption().toStdString();
+}
+
 // What the feet-and-inches line writes, copied and pasted into From, reads back when From
 // is Feet or Inches.
 TEST_F(MainFormTest, FeetAndInchesAsTheLineWritesThem)
