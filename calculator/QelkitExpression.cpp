@@ -127,7 +127,8 @@ private:
         if (m_word.empty() && startsNumber(ch)) {
             takeNumber(rest);
         } else if (ch == m_thousandSeparator) {
-            refuseNumber(FloatTextReading::MisplacedThousands, m_text.substr(m_tokenStart, m_at + 1 - m_tokenStart));
+            const std::string_view token = m_text.substr(m_tokenStart, m_at + 1 - m_tokenStart);
+            refuseNumber(FloatTextReading::MisplacedThousands, token);
         } else if (isOperatorCharacter(ch) || ch == m_decimalSeparator) {
             takeOperator(ch);
             endToken(std::max<std::size_t>(minus, 1));
@@ -156,7 +157,8 @@ private:
         } else if (number.reading != FloatTextReading::Read) {
             refuseNumber(number.reading, m_text.substr(start, number.length));
         } else if (joinsDigits) {
-            refuseNumber(FloatTextReading::BlankBetweenDigits, m_text.substr(m_lastNumberStart, m_at - m_lastNumberStart));
+            const std::string_view joined = m_text.substr(m_lastNumberStart, m_at - m_lastNumberStart);
+            refuseNumber(FloatTextReading::BlankBetweenDigits, joined);
         } else {
             for (const char c : number.plain)
                 emit(c);

@@ -125,7 +125,8 @@ ValueReading readExpression(std::string_view text, TQelAngleMode angleMode)
 {
     const ExpressionTranslation translation = translateExpression(text);
     if (!translation.recognised())
-        return refused(DescribeRefusal(translation.refusal, translation.numberReading, quoted(translation.offendingText)));
+        return refused(
+            DescribeRefusal(translation.refusal, translation.numberReading, quoted(translation.offendingText)));
     const TypedNumbers numbers = typedNumbers(translation.keyCodes);
     if (numbers.overflow)
         return overflow();
