@@ -342,8 +342,20 @@ std::int64_t saturatedInt64(std::uint64_t magnitude, bool negative)
     return static_cast<std::int64_t>(std::min(magnitude, kMax));
 }
 
+// Thousands separators count only between groups, in integers as in every number read:
+// 1,5 is no 15, nor is 12 34 under a blank separator 1234.
+bool misgrouped(std::string_view text)
+{
+    std::string_view rest = trimmed(text);
+    takeSign(rest);
+    return !rest.empty() && startsNumber(rest)
+           && ScanNumberLiteral(rest).reading == FloatTextReading::MisplacedThousands;
+}
+
 IntegerRead readInteger(std::string_view text)
 {
+    if (misgrouped(text))
+        return {};
     // Past this no further digit is read; the few values above the 64-bit range that the
     // last digit can still reach are held at its ends instead of wrapping round.
     constexpr std::uint64_t kReadLimit = 922337203685477580;

@@ -93,6 +93,7 @@ Extended TextToFloatDef(std::string_view text, Extended defaultValue);
 Extended TextToFloatRangeDef(std::string_view text, Extended defaultValue);
 // Integers read from the start of the text ("$1F", "0x1F" hexadecimal) up to the first
 // character that does not fit: 12abc -> 12. Values past 64 bits are held at its limits.
+// Thousands separators only at group boundaries: 1,5 reads as nothing, not as 15.
 std::int64_t TextToInt64OrZero(std::string_view text);
 std::int32_t TextToIntClamped(std::string_view text);  // clamped to the 32-bit range
 // The default unless the whole text is one integer inside the 32-bit range.

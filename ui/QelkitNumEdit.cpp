@@ -460,7 +460,7 @@ void TQelPosEdit::ReadValueFromText()
     if (Null()) {
         m_intValue = 0;
     } else {
-        const SeparatorScope separators(thousandsInEffect(), DecimalSeparator());
+        const SeparatorScope separators(thousandsInEffect(), DecimalSeparator(), LakhFormatting());
         m_intValue = TextToInt64OrZero(NumberBytes(text()));
     }
     SetValueSign(m_intValue < 0 ? -1 : (m_intValue > 0 ? 1 : 0));

@@ -201,6 +201,8 @@ TEST_F(NumberText, SwappedSeparatorsWhenParsing)
     SetThousandSeparator(' ');
     EXPECT_EQ(TextToFloatOrZero("1 234 567,5"), 1234567.5L) << "a blank separator between groups";
     EXPECT_EQ(TextToFloatOrZero("12 34"), 0) << "a blank separator elsewhere";
+    EXPECT_EQ(TextToInt64OrZero("1 234 567"), 1234567);
+    EXPECT_EQ(TextToInt64OrZero("12 34"), 0) << "not 1234";
 }
 
 TEST_F(NumberText, FloatTextWithFallbacks)
@@ -254,6 +256,8 @@ TEST_F(NumberText, IntegerReaders)
         {"bare x prefix", "x1F", 31, 31, 31},
         {"negative hexadecimal", "-$10", -16, -16, -16},
         {"thousands separators", "1,234", 1234, 1234, 1234},
+        {"a misplaced thousands separator reads nothing", "1,5", 0, 0, kDefault},
+        {"nor does one after the sign", "-1,23,4", 0, 0, kDefault},
         {"blanks and plus", "  +42  ", 42, 42, 42},
         {"32-bit limits", "2147483647", kMax32, kMax32, kMax32},
         {"32-bit minimum", "-2147483648", kMin32, kMin32, kMin32},
