@@ -246,6 +246,16 @@ bool startsNumber(std::string_view text)
     return isDigit(c) || c == state.decimalSeparator || (c == state.thousandSeparator && c != ' ');
 }
 
+// A bracket is a negative mark around the number, never inside it: 1(2)3 is no 123.
+bool bracketInsideNumber(std::string_view text)
+{
+    const std::size_t first = text.find_first_of("0123456789");
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t last = text.find_last_of("0123456789");
+    return text.substr(first, last - first).find_first_of("()") != std::string_view::npos;
+}
+
 // After a number the parser takes nothing but a blank and more digits, which it refuses.
 FloatTextReading leftOver(std::string_view rest)
 {
@@ -590,6 +600,8 @@ FloatTextReading ReadFloatText(std::string_view text, Extended& value)
 {
     // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  1,5, 3.5E+ and 1E5000 refused
     value = 0;
+    if (bracketInsideNumber(text))
+        return FloatTextReading::NoNumber;
     bool negative = false;
     const std::string unsignedText = StripNegativeMarks(withAsciiMinus(text), negative);
 

@@ -112,6 +112,8 @@ TEST_F(NumberText, ParseFloatTextRefusals)
         {"separators anywhere", "1,2,3", Groups},
         {"separator in the fraction", "1.234,5", Groups},
         {"percent inside", "1,2%34", Groups},
+        {"bracket inside", "1(2)3"},
+        {"bracket joining groups", "(1,23(4,567)"},
         {"lone decimal separator", "."},
         {"percent only", "%"},
         {"brackets only", "()"},
