@@ -22,13 +22,20 @@ constexpr std::string_view kUsage =
     "\n"
     "FROM and TO are unit names (either English spelling, any case), enumerators such as\n"
     "edtFeet, or common symbols such as m, ft, kg, lb, L, degC, kWh. VALUE may be an\n"
-    "expression such as 4+1/12 or 2*sin(30)+1, evaluated in radians.\n"
+    "expression such as 4+1/12 or 2*sin(30)+1, evaluated in radians. From feet or inches,\n"
+    "VALUE may be a length in feet and inches: 3'11\", 3 ft 11 1/4 in, 3′ 11 ¼″.\n"
+    "\n"
+    "Numbers are read and written the same way whatever the locale: \".\" is the decimal\n"
+    "point and \",\" the thousands separator, allowed only between groups of three digits\n"
+    "(1,234.5; with --lakh, 12,34,567). Text that could be misread (1,5, 2 3, 5e) is refused.\n"
     "\n"
     "Options:\n"
     "  -c, --category NAME  look for units in this category only (tab caption, name or euc...)\n"
     "      --decimals N     exactly N decimals (0 to 18); default up to 18, trailing zeros dropped\n"
     "      --group          thousands separators\n"
-    "      --lakh           thousands separators in the lakh pattern\n"
+    "      --lakh           thousands separators in the lakh pattern, read and written\n"
+    "      --locale         read and write numbers with the decimal and thousands\n"
+    "                       separators of the user's locale (LC_NUMERIC)\n"
     "      --exact          the shortest text that reads back to the same 80-bit value\n"
     "      --us             US English unit names (meter, liter)\n"
     "      --eval EXPRESSION print the value of an expression\n"
@@ -40,8 +47,11 @@ constexpr std::string_view kUsage =
     "      --denominator N  the inch fractions of --feet-inches: 16 (default), 32 or 64\n"
     "      --help, --version\n"
     "\n"
-    "Exit status: 0 converted, 1 a value or conversion refused or a failed read or write,\n"
-    "2 a usage error.\n";
+    "Results too small for 18 decimals are written in the exponent form (1E-20), as those\n"
+    "too large for 18 digits are (1E20).\n"
+    "\n"
+    "Exit status: 0 converted, 1 a value or conversion refused (with --all, any unit's) or\n"
+    "a failed read or write, 2 a usage error.\n";
 
 // Walks the arguments; an option's value is the text after '=' or the next argument.
 class ArgumentReader {
@@ -145,6 +155,8 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
             options.format.lakh = true;
         else if (name == "--exact")
             options.format.exact = true;
+        else if (name == "--locale")
+            options.locale = true;
         else if (name == "--us")
             options.usNames = true;
         else if (name == "--degrees")

@@ -124,7 +124,8 @@ public:
         return false;
     }
 
-    // Digits with at most one decimal point ('.' or the decimal separator).
+    // Digits with at most one decimal separator; a point that may be a thousands separator
+    // (5.5 with a comma for decimals) is no decimal point, so the text is refused.
     std::optional<Extended> number()
     {
         skipBlanks();
@@ -135,17 +136,19 @@ public:
             const char c = m_rest[used];
             if (c >= '0' && c <= '9') {
                 digits += c;
-            } else if ((c == '.' || c == DecimalSeparator()) && !point) {
-                digits += '.';
+            } else if (c == DecimalSeparator() && !point) {
+                digits += c;
                 point = true;
             } else {
                 break;
             }
         }
-        if (digits.empty() || digits == ".")
+        // Read as numbers are everywhere, not by the C library, whose locale may not agree.
+        Extended value = 0;
+        if (!ParseFloatText(digits, value))
             return std::nullopt;
         m_rest.remove_prefix(used);
-        return std::strtold(digits.c_str(), nullptr);
+        return value;
     }
 
     // A fraction: 1/4, ¼ or ⁵⁄₁₆, after an optional '-' joining it to whole inches.
@@ -170,10 +173,11 @@ public:
     }
 
 private:
+    // Blanks of any width: the line may be copied with no-break or narrow spaces.
     void skipBlanks()
     {
-        while (!m_rest.empty() && m_rest.front() == ' ')
-            m_rest.remove_prefix(1);
+        for (std::size_t blank; (blank = BlankLength(m_rest)) != 0;)
+            m_rest.remove_prefix(blank);
     }
 
     bool startsWithNoCase(std::string_view word) const

@@ -522,12 +522,28 @@ void TQelCustomEdit::typeCharacter(QChar ch)
         insert(ch);
 }
 
-qsizetype TQelCustomEdit::roomLeft() const
+int TQelCustomEdit::inputLimit() const
 {
     const int limit = lengthLimit();
-    if (limit <= 0)
-        return std::numeric_limits<qsizetype>::max();
-    return std::max<qsizetype>(0, limit - (text().size() - selectedText().size()));
+    return limit > 0 ? std::min(limit, maxLength()) : maxLength();
+}
+
+qsizetype TQelCustomEdit::roomLeft() const
+{
+    return std::max<qsizetype>(0, inputLimit() - (text().size() - selectedText().size()));
+}
+
+// A null field's text goes when the input comes, so all of the limit is room then.
+bool TQelCustomEdit::takesInput(const QString& input)
+{
+    const qsizetype room = m_null ? inputLimit() : roomLeft();
+    if (input.size() <= room)
+        return true;
+    showMessageBoxLater(TQelMessageKind::mkWarning,
+                        QStringLiteral("The text is not taken: it has %1 characters, and the field has room for %2.")
+                            .arg(input.size())
+                            .arg(room));
+    return false;
 }
 
 void TQelCustomEdit::ProcessKeyChar(QChar& ch)
@@ -604,6 +620,8 @@ void TQelCustomEdit::inputMethodEvent(QInputMethodEvent* event)
     composition.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&composition);
     runGuarded([&] {
+        if (!takesInput(committed))
+            return;
         for (const QChar ch : committed)
             typeCharacter(ch);
     });
@@ -655,10 +673,10 @@ void TQelCustomEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TQelCustomEdit::pasteText(const QString& pasted)
 {
-    if (ReadOnly())
+    if (ReadOnly() || !takesInput(pasted))
         return;
     leaveNullForInput();
-    insert(pasted.left(roomLeft()));
+    insert(pasted);
     setModified(true);
 }
 

@@ -338,7 +338,8 @@ void TQelPosFloatEdit::ReadValueFromText()
     QString number = shown;
     if (m_showComparisonType)
         takeComparisonPrefix(number);
-    const SeparatorScope separators(thousandsInEffect(), decimalInEffect());
+    // The groups are read as the field writes them.
+    const SeparatorScope separators(thousandsInEffect(), decimalInEffect(), LakhFormatting());
     if (Null()) {
         m_floatValue = 0;
     } else if (m_fullAccuracy) {
@@ -460,7 +461,7 @@ void TQelPosEdit::ReadValueFromText()
     if (Null()) {
         m_intValue = 0;
     } else {
-        const SeparatorScope separators(thousandsInEffect(), DecimalSeparator());
+        const SeparatorScope separators(thousandsInEffect(), DecimalSeparator(), LakhFormatting());
         m_intValue = TextToInt64OrZero(NumberBytes(text()));
     }
     SetValueSign(m_intValue < 0 ? -1 : (m_intValue > 0 ? 1 : 0));

@@ -134,11 +134,6 @@ TEST_F(MainFormTest, UnreadableTextLeavesToEmptyAndSaysWhy)
     typeFrom(QStringLiteral("3"));
     EXPECT_EQ(to().AsString(), "3.0000");
     EXPECT_EQ(hintLine().Caption(), "Hold your Mouse over the various fields to receive Hints about what is happening.");
-    QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('1')));
-    from().SelectAll();
-    QTest::keyClick(&fromEditor(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(to().AsString(), "") << "an over-long text";
-    EXPECT_TRUE(shownBoxes().empty());
 }
 
 TEST_F(MainFormTest, DecimalsRedisplayTheResult)

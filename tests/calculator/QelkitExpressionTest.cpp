@@ -26,7 +26,7 @@ struct TranslationCase {
     const char* name;
     std::string text;
     std::string keyCodes;
-    std::string unknownWord;  // empty: every word was recognised
+    std::string offendingText;  // empty: every word was recognised
 };
 
 TEST_F(ExpressionTest, TranslatesTextIntoKeyCodes)
@@ -49,23 +49,26 @@ TEST_F(ExpressionTest, TranslatesTextIntoKeyCodes)
         {"thousands separators are dropped", "1,234.5", "1234.5", ""},
         {"modifier words", "hypinvtan arcosh invsin", "uds", ""},
         {"memory and random words", "mc madd msub mr rnd", "KMmkZ", ""},
-        {"exp and e are different keys", "exp e", "Ee", ""},
+        {"exp and e are different keys", "exp e5", "Ee5", ""},
         {"empty text", "", "", ""},
         {"unknown word", "foo(2)", "", "foo"},
-        {"two digits after a word", "sin30", "", "sin3"},
-        {"x chain without blanks", "2x3x4", "", "x3x"},
-        {"x in front of an unknown word", "2xfoo", "", "foo"},
-        {"a stray character", "5#", "", "#"},
-        {"a stray character glued to a number", "3!+1", "", "!"},
+        {"two digits after a word", "sin30", "", "sin30"},
+        {"x chain without blanks", "2x3x4", "", "2x3x4"},
+        {"x in front of an unknown word", "2xfoo", "", "2xfoo"},
+        {"a stray character", "5#", "", "5#"},
+        {"a stray character glued to a number", "3!+1", "", "3!"},
         {"a byte above ASCII", "1+\xff", "", "\xff"},
+        {"quoted as typed", "2*Foo", "", "Foo"},
+        {"no-break spaces are blanks", "2\u00a0*\u202f3", "2*3", ""},
+        {"the minus sign U+2212", "5\u22122", "5-2", ""},
         {"the first unknown word stops the translation", "foo + bar", "", "foo"},
     };
     for (const TranslationCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ExpressionTranslation translation = translateExpression(c.text);
         EXPECT_EQ(translation.keyCodes, c.keyCodes);
-        EXPECT_EQ(translation.unknownWord, c.unknownWord);
-        EXPECT_EQ(translation.recognised(), c.unknownWord.empty());
+        EXPECT_EQ(translation.offendingText, c.offendingText);
+        EXPECT_EQ(translation.recognised(), c.offendingText.empty());
     }
 }
 
@@ -93,9 +96,6 @@ TEST_F(ExpressionTest, EvaluatesOnTheEngine)
         {"exponent", "1e3+1", 1001},
         {"negative exponent", "1e-3", 0.001L},
         {"signed upper-case exponent", "2.5E+2", 250},
-        {"a dangling exponent sign is no negative mark", "1e-", 1},
-        {"nor in a sum", "3+1e-", 4},
-        {"a dangling exponent letter", "2e", 2},
         {"cube root", "8@3", 2},
         {"x multiplies", "2x3", 6},
         {"spaced x chain", "2 x 3 x 4", 24},
@@ -243,7 +243,7 @@ struct FailureCase {
     const char* name;
     std::string text;
     ExpressionRefusal refusal;
-    std::string unknownWord;
+    std::string offendingText;
     std::string engineError;
 };
 
@@ -251,15 +251,20 @@ TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
 {
     const std::vector<FailureCase> cases = {
         {"unknown word", "foo(2)", ExpressionRefusal::UnknownWord, "foo", ""},
-        {"word with two digits", "sin30", ExpressionRefusal::UnknownWord, "sin3", ""},
-        {"x chain without blanks", "2x3x4", ExpressionRefusal::UnknownWord, "x3x", ""},
+        {"word with two digits", "sin30", ExpressionRefusal::UnknownWord, "sin30", ""},
+        {"x chain without blanks", "2x3x4", ExpressionRefusal::UnknownWord, "2x3x4", ""},
+        {"a misplaced thousands separator", "2*1,5", ExpressionRefusal::BadNumber, "1,5", ""},
+        {"a dangling exponent sign", "1e-", ExpressionRefusal::BadNumber, "1e-", ""},
+        {"one in a sum", "3+1e-", ExpressionRefusal::BadNumber, "1e-", ""},
+        {"a dangling exponent letter", "2e", ExpressionRefusal::BadNumber, "2e", ""},
         {"text beyond any entry field", std::string(MaxExpressionLength + 1, '1'),
          ExpressionRefusal::TextTooLong, "", ""},
         {"number beyond any precision", std::string(MaxNumberLength + 1, '1'),
          ExpressionRefusal::NumberTooLong, "", ""},
         {"long fraction", "0." + std::string(MaxNumberLength, '3'), ExpressionRefusal::NumberTooLong, "", ""},
         {"signs piled onto an exponent", "1e" + std::string(MaxNumberLength, '-'),
-         ExpressionRefusal::NumberTooLong, "", ""},
+         ExpressionRefusal::BadNumber, "1e-", ""},
+        {"a number too small for the type", "1e-5000", ExpressionRefusal::None, "", "Floating point underflow"},
         {"division by zero", "1/0", ExpressionRefusal::None, "", "Division by Zero"},
         {"a number too large for the type", "1e5000", ExpressionRefusal::None, "", "Floating point overflow"},
         {"one inside a sum", "2+1E5000*0", ExpressionRefusal::None, "", "Floating point overflow"},
@@ -274,7 +279,7 @@ TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
         EXPECT_EQ(outcome.value, 0);
         EXPECT_FALSE(outcome.succeeded());
         EXPECT_EQ(outcome.refusal, c.refusal);
-        EXPECT_EQ(outcome.unknownWord, c.unknownWord);
+        EXPECT_EQ(outcome.offendingText, c.offendingText);
         EXPECT_EQ(outcome.engineError, c.engineError);
     }
     EXPECT_TRUE(evaluateExpressionOutcome("1+1", TQelAngleMode::eamRadians).succeeded());
