@@ -41,6 +41,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace pelbrook {
 
@@ -310,9 +311,15 @@ void TMainForm::addShortcuts()
             [this] { FocusNextPane(false); });
 }
 
+// The every-unit table takes the To list's place, so F6 reaches whichever of them is shown.
 void TMainForm::FocusNextPane(bool forward)
 {
-    const std::array<QWidget*, 4> panes{m_fromValue, m_tc, m_fromLB, m_toLB};
+    std::vector<QWidget*> panes;
+    for (QWidget* pane : {static_cast<QWidget*>(m_fromValue), static_cast<QWidget*>(m_tc),
+                          static_cast<QWidget*>(m_fromLB), static_cast<QWidget*>(m_toLB),
+                          static_cast<QWidget*>(m_client->findChild<TAllUnitsTable*>())})
+        if (pane && pane->isVisible())
+            panes.push_back(pane);
     const auto current = std::find_if(panes.begin(), panes.end(), [](QWidget* pane) {
         return pane->isAncestorOf(QApplication::focusWidget()) || pane == QApplication::focusWidget();
     });
@@ -533,6 +540,9 @@ void TMainForm::Convert()
         passing([&] { k.SetUnitOutCode(m_toLB->SelectedCode()); });
         k.Recalculate();
         m_toValue->SetAsFloat(k.ValueOut());
+        // A screen reader stays with the From field the user types in, so it is told the result.
+        if (m_fromValue->hasFocus())
+            Announce(*m_toValue, m_toValue->AsString() + QLatin1Char(' ') + m_toLB->SelectedName());
         m_views->Update(*k.Category(), x, m_data.Shell().inchFraction);
     } catch (...) {
         m_fromValue->setFocus(Qt::OtherFocusReason);

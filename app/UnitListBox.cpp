@@ -59,4 +59,15 @@ void TUnitListBox::keyPressEvent(QKeyEvent* event)
     QListWidget::keyPressEvent(event);
 }
 
+// The list view tells assistive tools that its new current item has the focus, wherever the
+// keyboard focus is; the program moves the current item of an unfocused list (Swap, Find, a
+// tab change), so the view's report is left out then.
+void TUnitListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 }  // namespace pelbrook

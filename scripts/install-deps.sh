@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev libsimpleini-dev
-          desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base)
+          desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base
+          xvfb xauth dbus-daemon at-spi2-core)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,11 @@
 #include "ui/QelkitUrlLabel.h"
 
 #include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 
 namespace pelbrook {
 
@@ -105,6 +110,30 @@ void installFieldAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+void Announce(QWidget& source, const QString& text)
+{
+    if (!QAccessible::isActive())
+        return;
+    // The connection Qt's bridge opened to the accessibility bus, by the name it gave it;
+    // a screen reader looks the announcing object up on the connection it came from.
+    const QDBusConnection bridge(QStringLiteral("a11y"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&source);
+    if (!bridge.isConnected() || !accessible)
+        return;
+    const QString objects = QStringLiteral("/org/a11y/atspi/accessible/");
+    QDBusMessage announcement =
+        QDBusMessage::createSignal(objects + QString::number(QAccessible::uniqueId(accessible)),
+                                   QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("Announcement"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bridge.baseService() << QDBusObjectPath(objects + QStringLiteral("root"));
+    application.endStructure();
+    constexpr int Polite = 1;
+    announcement << QString() << Polite << 0 << QVariant::fromValue(QDBusVariant(text))
+                 << QVariant::fromValue(application);
+    bridge.send(announcement);
 }
 
 void DescribeControl(QWidget& control, const QString& caption, const QString& hint)

@@ -15,4 +15,10 @@ void DescribeControl(QWidget& control, const QString& caption, const QString& hi
 // Each such widget calls it when made; the first call does the work.
 void installFieldAccessibility();
 
+// Asks the screen reader to say `text` when it is free, as news from `source` (an AT-SPI
+// announcement). Qt 6.4's bridge offers no announcements, so the signal goes out on the
+// bridge's own bus connection, from the object path the bridge gives `source`; without an
+// active bridge nothing is sent.
+void Announce(QWidget& source, const QString& text);
+
 }  // namespace pelbrook

@@ -7,7 +7,8 @@
 
 namespace pelbrook {
 
-// The one application object of a widget test program, on the offscreen platform. It is never
+// The one application object of a widget test program, on the offscreen platform unless the
+// program made its own. It is never
 // destroyed: at exit Qt's own statics may already be gone, and destroying it then would crash.
 inline QApplication& offscreenApp()
 {
@@ -15,6 +16,9 @@ inline QApplication& offscreenApp()
     static char name[] = "look_widget_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* const app = [] {
+        // A test program that needs a real platform makes its application first.
+        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return existing;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
