@@ -24,6 +24,7 @@
 #include "conversion/Pelbrook_US.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitCalculator.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
@@ -93,6 +94,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     buildFieldPanel(m_client);
     buildLists(m_client);
     buildBottomPanel(m_client);
+    ScaleForFont(*this);
     // The chain and feet-inches lines under the lists need room of their own.
     setMinimumHeight(minimumHeight() + m_views->LinesHeight());
     resize(width(), minimumHeight());
@@ -153,6 +155,7 @@ void TMainForm::buildToolbar()
     m_toolbar->addWidget(m_finder);
 
     m_infoPM = new QMenu(m_aboutBtn);
+    m_infoPM->setAccessibleName(QStringLiteral("About"));
     m_infoPM->setToolTipsVisible(true);
     const auto item = [this](const QString& caption, auto handler, const QString& hint) {
         m_infoPM->addAction(caption, this, guarded(this, handler))->setToolTip(hint);
@@ -379,8 +382,9 @@ void TMainForm::FormResize()
     m_panel2->setGeometry(0, 0, clientWidth, m_fromValue->Bottom() + 10);
     const int rows = m_tc->RowCountFor(clientWidth);
     m_tc->setGeometry(0, m_panel2->geometry().bottom() + 1 + 5, clientWidth, (m_tc->TabRect(0).height() + 3) * rows);
-    m_bottomPanel->setGeometry(0, clientHeight - 58, clientWidth, 58);
-    m_urlLabel->move(clientWidth - 172, 39);
+    const int bottomHeight = FontScaled(*this, 58);
+    m_bottomPanel->setGeometry(0, clientHeight - bottomHeight, clientWidth, bottomHeight);
+    m_urlLabel->move(clientWidth - FontScaled(*this, 172), FontScaled(*this, 39));
 
     // The list labels follow their lists only once both have moved.
     m_fromLabel->SetAttachToControl(nullptr);
@@ -624,6 +628,7 @@ void TMainForm::ApplyFieldNames()
     m_decimalsLbl->SetCaption(text(texts.decimalsLblCaption));
     DescribeControl(*m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
     DescribeControl(*m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
+    m_toValue->setAccessibleDescription({});  // its tool tip, the hint and the chain, describes it
     m_views->SetToHint(text(texts.toValueHint));
     DescribeControl(*m_swapBtn, m_swapBtn->text(), QStringLiteral("The From and To units change places (Ctrl+R)."));
     DescribeControl(*m_allUnitsBtn, m_allUnitsBtn->text(),

@@ -1,8 +1,11 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/UnitListBox.h"
 
+#include "ui/QelkitContrast.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 namespace pelbrook {
@@ -68,6 +71,29 @@ void TUnitListBox::currentChanged(const QModelIndex& current, const QModelIndex&
         QListWidget::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
+}
+
+// A frame of its own marks the focused list; the selection's colour alone marks the unit picked.
+bool TUnitListBox::event(QEvent* event)
+{
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect(), palette());
+    }
+    return handled;
+}
+
+void TUnitListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    update();
+}
+
+void TUnitListBox::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace pelbrook

@@ -4,6 +4,7 @@
 #include "numtext/QelkitConvert.h"
 #include "ui/QelkitCalcIcons.h"
 #include "ui/QelkitContrast.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
 
@@ -397,6 +398,7 @@ void TQelCalcForm::applyLayout()
     }
     const int memoryTop = rowTop(Row::Digits1, m_smallCalc) + 5 * ButtonH + 5;
     m_memoryDisplay->setGeometry(Margin, memoryTop, displayW, DisplayH);
+    ScaleForFont(*this);
 }
 
 void TQelCalcForm::SetSmallCalc(bool small)
@@ -437,7 +439,7 @@ void TQelCalcForm::ApplyFont(const QString& family)
 void TQelCalcForm::applyDisplayFonts()
 {
     QFont font = this->font();
-    font.setPixelSize(DisplayPixelSize);
+    font.setPixelSize(FontScaled(*this, DisplayPixelSize));
     m_valueDisplay->setFont(font);
     m_memoryDisplay->setFont(font);
 }

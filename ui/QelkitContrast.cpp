@@ -41,6 +41,21 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
+QColor ReadableOn(const QColor& wanted, const QColor& background, double ratio)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor towards = ContrastRatio(black, background) > ContrastRatio(white, background) ? black : white;
+    constexpr int Steps = 20;
+    QColor mixed = wanted;
+    for (int step = 1; step <= Steps && ContrastRatio(mixed, background) < ratio; ++step) {
+        const auto channel = [step](int from, int to) { return from + (to - from) * step / Steps; };
+        mixed = QColor(channel(wanted.red(), towards.red()), channel(wanted.green(), towards.green()),
+                       channel(wanted.blue(), towards.blue()));
+    }
+    return mixed;
+}
+
 QColor FocusMarkColour(const QPalette& palette, QPalette::ColorRole background)
 {
     const QColor highlight = palette.color(QPalette::Highlight);
