@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
 
