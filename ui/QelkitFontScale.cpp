@@ -4,7 +4,9 @@
 #include "ui/QelkitLabel.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QWidget>
@@ -36,6 +38,14 @@ bool holdsPlacedControls(const QWidget& widget)
     return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject || qobject_cast<const QToolBar*>(&widget);
 }
 
+// A one-line field or caption that already sized itself to its font is tall enough.
+bool keepsItsHeight(const QWidget& widget)
+{
+    const auto* caption = qobject_cast<const QLabel*>(&widget);
+    const bool oneLine = qobject_cast<const QLineEdit*>(&widget) || (caption && !caption->wordWrap());
+    return oneLine && widget.height() >= widget.sizeHint().height();
+}
+
 void scaleChildren(QWidget& parent, double scale)
 {
     const auto children = parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -47,7 +57,7 @@ void scaleChildren(QWidget& parent, double scale)
         if (!parent.layout()) {
             const QRect place = child->geometry();
             child->setGeometry(scaled(place.x(), scale), scaled(place.y(), scale), scaled(place.width(), scale),
-                               scaled(place.height(), scale));
+                               keepsItsHeight(*child) ? place.height() : scaled(place.height(), scale));
         }
         if (holdsPlacedControls(*child))
             scaleChildren(*child, scale);
