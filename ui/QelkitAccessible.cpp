@@ -2,6 +2,7 @@
 #include "ui/QelkitAccessible.h"
 
 #include "ui/QelkitLabel.h"
+#include "ui/QelkitPanel.h"
 #include "ui/QelkitSpinEdit.h"
 #include "ui/QelkitUrlLabel.h"
 
@@ -92,10 +93,33 @@ private:
     TQelUrlLabel& label() const { return *static_cast<TQelUrlLabel*>(widget()); }
 };
 
+// A field made of an editor and a button holds them as an unnamed group: the editor carries
+// the field's name and the keyboard focus, so neither is told twice.
+class ButtonFieldAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonFieldAccessible(QWidget* field) : QAccessibleWidget(field, QAccessible::Grouping) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.focused = false;
+        shown.focusable = false;
+        return shown;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name || kind == QAccessible::Description ? QString()
+                                                                              : QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* fieldAccessible(const QString&, QObject* object)
 {
     if (auto* spin = dynamic_cast<TQelPosSpinEdit*>(object))
         return new SpinFieldAccessible(spin);
+    if (auto* field = dynamic_cast<TQelCustomBtnPanel*>(object))
+        return new ButtonFieldAccessible(field);
     if (auto* link = qobject_cast<TQelUrlLabel*>(object))
         return new LinkLabelAccessible(link);
     return nullptr;

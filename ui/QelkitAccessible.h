@@ -11,7 +11,8 @@ namespace pelbrook {
 void DescribeControl(QWidget& control, const QString& caption, const QString& hint);
 
 // Makes the library's composite fields and link labels known to assistive tools: the spin
-// field as a spin box with its value and range, the link label as a link that can be pressed.
+// field as a spin box with its value and range, a field with a button as an unnamed group
+// around its editor and button, the link label as a link that can be pressed.
 // Each such widget calls it when made; the first call does the work.
 void installFieldAccessibility();
 

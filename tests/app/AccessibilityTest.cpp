@@ -117,6 +117,20 @@ TEST_F(AccessibleWindowTest, OnlyTheFocusedWidgetReportsFocus)
     expectFocusOnlyWhereItIs("Swap from the From list");
 }
 
+TEST_F(AccessibleWindowTest, TheFromFieldIsToldOnceByItsEditor)
+{
+    start();
+    from().setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&from());
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(&fromEditor());
+    EXPECT_EQ(field->role(), QAccessible::Grouping);
+    EXPECT_TRUE(field->text(QAccessible::Name).isEmpty()) << "no second \"From\"";
+    EXPECT_FALSE(field->state().focused);
+    EXPECT_EQ(editor->text(QAccessible::Name), "From");
+    EXPECT_TRUE(editor->state().focused);
+    EXPECT_EQ(field->indexOfChild(editor), 0) << "the group holds the editor";
+}
+
 TEST_F(AccessibleWindowTest, F6PassesOverTheHiddenToList)
 {
     start();
