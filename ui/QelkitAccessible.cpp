@@ -12,6 +12,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QFrame>
 
 namespace pelbrook {
 
@@ -120,6 +121,12 @@ QAccessibleInterface* fieldAccessible(const QString&, QObject* object)
         return new SpinFieldAccessible(spin);
     if (auto* field = dynamic_cast<TQelCustomBtnPanel*>(object))
         return new ButtonFieldAccessible(field);
+    // A plain frame holding controls is a panel to assistive tools, a line is a separator.
+    if (object->metaObject() == &QFrame::staticMetaObject) {
+        auto* frame = static_cast<QFrame*>(object);
+        const bool line = frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+        return new QAccessibleWidget(frame, line ? QAccessible::Separator : QAccessible::Grouping);
+    }
     if (auto* link = qobject_cast<TQelUrlLabel*>(object))
         return new LinkLabelAccessible(link);
     return nullptr;

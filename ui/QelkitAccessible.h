@@ -12,7 +12,8 @@ void DescribeControl(QWidget& control, const QString& caption, const QString& hi
 
 // Makes the library's composite fields and link labels known to assistive tools: the spin
 // field as a spin box with its value and range, a field with a button as an unnamed group
-// around its editor and button, the link label as a link that can be pressed.
+// around its editor and button, the link label as a link that can be pressed, a plain frame
+// as a panel (or a separator when it is a line).
 // Each such widget calls it when made; the first call does the work.
 void installFieldAccessibility();
 

@@ -129,6 +129,7 @@ TEST_F(AccessibleWindowTest, TheFromFieldIsToldOnceByItsEditor)
     EXPECT_EQ(editor->text(QAccessible::Name), "From");
     EXPECT_TRUE(editor->state().focused);
     EXPECT_EQ(field->indexOfChild(editor), 0) << "the group holds the editor";
+    EXPECT_EQ(field->parent()->role(), QAccessible::Grouping) << "the fields' panel is a panel, not a frame";
 }
 
 TEST_F(AccessibleWindowTest, F6PassesOverTheHiddenToList)
