@@ -172,6 +172,9 @@ void TMainForm::buildToolbar()
     m_infoPM->addSeparator();
     item(QStringLiteral("&About"), &TMainForm::AboutItemClick,
          QStringLiteral("The version, the libraries used and where the settings are kept."));
+    // The menu opens on its first item, which a screen reader then reads at once.
+    connect(m_infoPM, &QMenu::aboutToShow, this,
+            [this] { m_infoPM->setActiveAction(m_infoPM->actions().constFirst()); });
     m_aboutBtn->setMenu(m_infoPM);
     m_aboutBtn->setPopupMode(QToolButton::InstantPopup);
 }

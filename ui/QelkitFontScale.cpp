@@ -35,7 +35,8 @@ QSize scaledLimit(QSize limit, double scale)
 bool holdsPlacedControls(const QWidget& widget)
 {
     const QMetaObject* kind = widget.metaObject();
-    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject || qobject_cast<const QToolBar*>(&widget);
+    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject
+           || qobject_cast<const QToolBar*>(&widget);
 }
 
 // A one-line field or caption that already sized itself to its font is tall enough.

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"LowerAClearsAll", "2+3a", "0"}, KeyCase{"UpperAClearsAll", "2+3A", "0"},
                       KeyCase{"CClearsTheEntry", "2+3c4=", "6.0000"}, KeyCase{"QSquares", "3q", "9.0000"},
                       KeyCase{"LTakesTheLogarithm", "100l", "2.0000"}, KeyCase{"NTakesTheNaturalLog", "en", "1.0000"},
-                      KeyCase{"EIsTheNaturalConstant", "e", "2.7183"}, KeyCase{"VInvertsTheNextFunction", "2vl", "100.0000"},
+                      KeyCase{"EIsTheNaturalConstant", "e", "2.7183"},
+                      KeyCase{"VInvertsTheNextFunction", "2vl", "100.0000"},
                       KeyCase{"DSwitchesToDegreesForSine", "d30s", "0.5000"}, KeyCase{"OIsTheCosine", "0o", "1.0000"},
                       KeyCase{"TIsTheTangent", "d45t", "1.0000"}, KeyCase{"PercentKey", "200*5%", "5.0000"}),
     [](const auto& info) { return std::string(info.param.name); });
