@@ -53,8 +53,14 @@ void scaleChildren(QWidget& parent, double scale)
     for (QWidget* child : children) {
         if (child->isWindow())
             continue;
-        child->setMinimumSize(scaledLimit(child->minimumSize(), scale));
-        child->setMaximumSize(scaledLimit(child->maximumSize(), scale));
+        if (qobject_cast<QToolBar*>(&parent) && child->minimumWidth() == child->maximumWidth()) {
+            // A bar's button is as wide as its design or its caption, so the bar fits the screen.
+            child->setFixedWidth(std::max(child->minimumWidth(), child->sizeHint().width()));
+            child->setFixedHeight(scaled(child->minimumHeight(), scale));
+        } else {
+            child->setMinimumSize(scaledLimit(child->minimumSize(), scale));
+            child->setMaximumSize(scaledLimit(child->maximumSize(), scale));
+        }
         if (!parent.layout()) {
             const QRect place = child->geometry();
             child->setGeometry(scaled(place.x(), scale), scaled(place.y(), scale), scaled(place.width(), scale),
@@ -86,9 +92,11 @@ void ScaleForFont(QWidget& window)
     const double scale = FontScale(window);
     if (scale == 1.0)
         return;
+    // The size first: a larger minimum already enlarges the window.
+    const QSize designed = window.size();
     window.setMinimumSize(scaledLimit(window.minimumSize(), scale));
     window.setMaximumSize(scaledLimit(window.maximumSize(), scale));
-    window.resize(scaled(window.width(), scale), scaled(window.height(), scale));
+    window.resize(scaled(designed.width(), scale), scaled(designed.height(), scale));
     scaleChildren(window, scale);
     // Labels attached to a control follow it to its new place.
     const auto labels = window.findChildren<TQelCustomLabel*>();
