@@ -26,6 +26,7 @@
 #include "settings/SettingsTable.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitCalculator.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
@@ -43,6 +44,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace pelbrook {
 
@@ -103,6 +105,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     buildFieldPanel(m_client);
     buildLists(m_client);
     buildBottomPanel(m_client);
+    ScaleForFont(*this);
     // The chain and feet-inches lines under the lists need room of their own.
     setMinimumHeight(minimumHeight() + m_views->LinesHeight());
     resize(width(), minimumHeight());
@@ -192,6 +195,7 @@ void TMainForm::buildToolbar()
     m_allUnitsHint = allUnits->toolTip();
 
     m_infoPM = new QMenu(m_aboutBtn);
+    m_infoPM->setAccessibleName(QStringLiteral("About"));
     m_infoPM->setToolTipsVisible(true);
     const auto item = [this](const QString& caption, auto handler, const QString& hint) {
         m_infoPM->addAction(caption, this, guarded(this, handler))->setToolTip(hint);
@@ -208,6 +212,9 @@ void TMainForm::buildToolbar()
     m_infoPM->addSeparator();
     item(QStringLiteral("&About"), &TMainForm::AboutItemClick,
          QStringLiteral("The version, the libraries used and where the settings are kept."));
+    // The menu opens on its first item, which a screen reader then reads at once.
+    connect(m_infoPM, &QMenu::aboutToShow, this,
+            [this] { m_infoPM->setActiveAction(m_infoPM->actions().constFirst()); });
     m_aboutBtn->setMenu(m_infoPM);
     m_aboutBtn->setPopupMode(QToolButton::InstantPopup);
 }
@@ -345,9 +352,15 @@ void TMainForm::addShortcuts()
             [this] { FocusNextPane(false); });
 }
 
+// The every-unit table takes the To list's place, so F6 reaches whichever of them is shown.
 void TMainForm::FocusNextPane(bool forward)
 {
-    const std::array<QWidget*, 4> panes{m_fromValue, m_tc, m_fromLB, m_toLB};
+    std::vector<QWidget*> panes;
+    for (QWidget* pane : {static_cast<QWidget*>(m_fromValue), static_cast<QWidget*>(m_tc),
+                          static_cast<QWidget*>(m_fromLB), static_cast<QWidget*>(m_toLB),
+                          static_cast<QWidget*>(m_client->findChild<TAllUnitsTable*>())})
+        if (pane && pane->isVisible())
+            panes.push_back(pane);
     const auto current = std::find_if(panes.begin(), panes.end(), [](QWidget* pane) {
         return pane->isAncestorOf(QApplication::focusWidget()) || pane == QApplication::focusWidget();
     });
@@ -412,8 +425,9 @@ void TMainForm::FormResize()
     m_noUnitsLbl->move(UnitsLeft + 2 * grow, m_noUnitsLbl->y());
     const int rows = m_tc->RowCountFor(clientWidth);
     m_tc->setGeometry(0, m_panel2->geometry().bottom() + 1 + 5, clientWidth, (m_tc->TabRect(0).height() + 3) * rows);
-    m_bottomPanel->setGeometry(0, clientHeight - 58, clientWidth, 58);
-    m_urlLabel->move(clientWidth - 172, 39);
+    const int bottomHeight = FontScaled(*this, 58);
+    m_bottomPanel->setGeometry(0, clientHeight - bottomHeight, clientWidth, bottomHeight);
+    m_urlLabel->move(clientWidth - FontScaled(*this, 172), FontScaled(*this, 39));
 
     // The list labels follow their lists only once both have moved.
     m_fromLabel->SetAttachToControl(nullptr);
@@ -572,6 +586,9 @@ void TMainForm::Convert(Telling telling)
         const Extended result = ConvertorOf(m_tc->TabIndex()).Convert(m_fromLB->SelectedCode(), m_toLB->SelectedCode(), x);
         ShowHint(text(Texts().mainWindow.hintLblCaption));
         m_toValue->SetAsFloat(result);
+        // A screen reader stays with the From field the user types in, so it is told the result.
+        if (m_fromValue->hasFocus())
+            Announce(*m_toValue, m_toValue->AsString() + QLatin1Char(' ') + m_toLB->SelectedName());
         m_views->Update(category, x, m_data.Shell().inchFraction);
         ShowWholeValues();
     } catch (const EMathError& error) {
@@ -667,6 +684,7 @@ void TMainForm::ApplyFieldNames()
     m_decimalsLbl->SetCaption(text(texts.decimalsLblCaption));
     DescribeControl(*m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
     DescribeControl(*m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
+    m_toValue->setAccessibleDescription({});  // its tool tip, the hint and the chain, describes it
     m_views->SetToHint(text(texts.toValueHint));
     DescribeControl(*m_swapBtn, m_swapBtn->text(), m_swapHint);
     DescribeControl(*m_allUnitsBtn, m_allUnitsBtn->text(), m_allUnitsHint);

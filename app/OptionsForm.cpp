@@ -12,6 +12,7 @@
 #include "ui/QelkitColor.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitColorPicker.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitEdit.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitNumEdit.h"
@@ -173,6 +174,7 @@ TOptionsForm::TOptionsForm(TQelUICtrl& look, const TQelUICtrl& groupLook, QWidge
         m_pc->widget(page)->setFont(font());
     applyFixedTexts();
     ApplyDialogTexts();
+    ScaleForFont(*this);
     qApp->installEventFilter(this);
 }
 

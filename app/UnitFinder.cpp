@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -35,6 +36,9 @@ TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(pa
     setObjectName(QStringLiteral("FindField"));
     setPlaceholderText(QStringLiteral("Find a unit"));
     setClearButtonEnabled(true);
+    const auto clearButtons = findChildren<QToolButton*>();
+    for (QToolButton* clear : clearButtons)
+        clear->setAccessibleName(QStringLiteral("Clear the search"));
     setAccessibleName(QStringLiteral("Find a unit"));
     const QString hint = QStringLiteral(
         "Type any part of a unit's name or symbol. Enter converts from the unit, Shift+Enter to it; Escape returns.");

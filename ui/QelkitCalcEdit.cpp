@@ -3,6 +3,7 @@
 
 #include "calculator/QelkitExpression.h"
 #include "numtext/QelkitConvert.h"
+#include "ui/QelkitAccessible.h"
 #include "ui/QelkitCalcIcons.h"
 #include "ui/QelkitCalculator.h"
 #include "ui/QelkitMessages.h"
@@ -70,6 +71,7 @@ TQelCalcEdit::TQelCalcEdit(QWidget* parent)
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setToolTip(ButtonHint);
     m_button->setAccessibleName(ButtonHint);
+    installFieldAccessibility();
     hookEditor();
     connect(m_button, &QToolButton::clicked, this, [this] { runGuarded([this] { PopupCalculator(); }); });
 

@@ -99,6 +99,7 @@ TQelColorPicker::TQelColorPicker(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index != m_customIndex)
             m_shownIndex = index;
+        describeChoice();
     });
 }
 
@@ -127,6 +128,20 @@ void TQelColorPicker::SetSelectColor(TQelColor colour)
         paintSwatch(index);
     }
     setCurrentIndex(index);
+    describeChoice();
+}
+
+// A colour without a name shows as #RRGGBB; a screen reader is given its channels as well.
+void TQelColorPicker::describeChoice()
+{
+    const QVariant value = itemData(m_shownIndex, ColourRole);
+    const bool unnamed = itemData(m_shownIndex, OtherRole).toBool() && value.isValid();
+    const QColor colour = unnamed ? toQColor(TQelColor(value.toUInt()), palette()) : QColor();
+    setAccessibleDescription(colour.isValid() ? tr("red %1, green %2, blue %3")
+                                                    .arg(colour.red())
+                                                    .arg(colour.green())
+                                                    .arg(colour.blue())
+                                              : QString());
 }
 
 int TQelColorPicker::otherIndex() const

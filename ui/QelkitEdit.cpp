@@ -2,6 +2,7 @@
 #include "ui/QelkitEdit.h"
 
 #include "ui/QelkitColor.h"
+#include "ui/QelkitContrast.h"
 #include "ui/QelkitMessages.h"
 
 #include <QAction>
@@ -288,6 +289,11 @@ void TQelCustomStartEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     paintFieldFlatFrame(*this, EffectiveColorSet(), fieldState());
+    // The focus colour is also the colour under the mouse; the frame is the focus's alone.
+    if (hasFocus()) {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect(), palette());
+    }
 }
 
 void TQelCustomStartEdit::changeEvent(QEvent* event)

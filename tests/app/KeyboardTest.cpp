@@ -83,6 +83,8 @@ TEST_F(MainFormTest, AltAOpensTheInfoMenu)
         poll.stop();
         for (QAction* action : menu->actions())
             captions << action->text();
+        EXPECT_EQ(menu->activeAction(), menu->actions().constFirst()) << "it opens on its first item";
+        EXPECT_EQ(menu->accessibleName(), "About");
         QTest::keyClick(menu, Qt::Key_R);
     });
     poll.start(10);

@@ -86,6 +86,7 @@ TEST(ColorPicker, EveryKindOfChoiceSurvivesTheSettingsFile)
 TEST_F(ColorPickerTest, CancellingTheColourDialogKeepsTheSelection)
 {
     picker.SetSelectColor(clTeal);
+    EXPECT_TRUE(picker.accessibleDescription().isEmpty()) << "a named colour says its name";
     whenModalShows([](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     QTest::keyClick(&picker, Qt::Key_End);
     EXPECT_EQ(picker.SelectColor(), clTeal);
@@ -99,6 +100,7 @@ TEST_F(ColorPickerTest, AValueWithoutAnEntryGetsOneEntryOfItsOwn)
     EXPECT_EQ(picker.currentText(), "clDefault");
     picker.SetSelectColor(TQelColor(0x00010203u));
     EXPECT_EQ(picker.currentText(), "#030201") << "red in the lowest byte";
+    EXPECT_EQ(picker.accessibleDescription(), "red 3, green 2, blue 1") << "what a screen reader adds";
     picker.SetSelectColor(TQelColor(0x0080FFFFu));
     EXPECT_EQ(picker.currentText(), "#FFFF80") << "the built-in focus colour";
     EXPECT_EQ(picker.count(), entries + 1) << "the entry is reused";
