@@ -9,7 +9,9 @@
 #include "ui/QelkitUrlLabel.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QUrl>
 
 namespace pelbrook {
@@ -21,6 +23,13 @@ const QString SiBrochure = QStringLiteral("https://www.bipm.org/en/publications/
 QString version()
 {
     return QStringLiteral("v") + QString::fromUtf8(kProgramVersion);
+}
+
+// 2026-12-13 reads "13 December 2026".
+QString releaseDate()
+{
+    const QDate date = QDate::fromString(QString::fromUtf8(kReleaseDate), Qt::ISODate);
+    return QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM yyyy"));
 }
 
 TQelkitLabel* sunkenLabel(QWidget* page, QPoint at, const QString& caption)
@@ -98,17 +107,15 @@ void TAboutForm::buildProductsPage()
     AddLink(page, QPoint(5, 25), QStringLiteral("Pelbrook's own, on the extended-precision maths of the GNU C Library"),
             QStringLiteral("https://www.gnu.org/software/libc/"),
             QStringLiteral("The calculator computes in 80-bit numbers with the C library's long double functions."));
-    heading(page, QPoint(5, 55), QStringLiteral("User Interface and Settings"));
+    heading(page, QPoint(5, 55), QStringLiteral("User Interface"));
     AddLink(page, QPoint(5, 75), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) + QStringLiteral(" Widgets"),
             QStringLiteral("https://www.qt.io/"), QStringLiteral("The windows, dialogs and fields are Qt widgets."));
-    AddLink(page, QPoint(5, 95), QStringLiteral("SimpleIni"), QStringLiteral("https://github.com/brofield/simpleini"),
-            QStringLiteral("Reads and writes the settings file."));
-    heading(page, QPoint(5, 125), QStringLiteral("Compiled with"));
-    AddLink(page, QPoint(5, 145), compilerName(), QStringLiteral("https://gcc.gnu.org/"),
+    heading(page, QPoint(5, 105), QStringLiteral("Compiled with"));
+    AddLink(page, QPoint(5, 125), compilerName(), QStringLiteral("https://gcc.gnu.org/"),
             QStringLiteral("The GNU Compiler Collection compiled this program."));
-    AddLink(page, QPoint(5, 165), QStringLiteral("CMake"), QStringLiteral("https://cmake.org/"),
+    AddLink(page, QPoint(5, 145), QStringLiteral("CMake"), QStringLiteral("https://cmake.org/"),
             QStringLiteral("CMake configures the build and the installation."));
-    AddLink(page, QPoint(5, 185), QStringLiteral("Ninja"), QStringLiteral("https://ninja-build.org/"),
+    AddLink(page, QPoint(5, 165), QStringLiteral("Ninja"), QStringLiteral("https://ninja-build.org/"),
             QStringLiteral("Ninja runs the build."));
 }
 
@@ -135,7 +142,7 @@ void TAboutForm::buildCreditsPage()
 
 void TAboutForm::FormCreate()
 {
-    m_releasedLbl->SetCaption(version() + QStringLiteral(" - released on ") + QStringLiteral("24 August 2012"));
+    m_releasedLbl->SetCaption(version() + QStringLiteral(" - released on ") + releaseDate());
     m_copyrightLbl->SetCaption(QStringLiteral("Free software under the MIT licence"));
     for (TQelkitLabel* label : {m_releasedLbl, m_copyrightLbl})
         label->setAccessibleName(label->Caption());

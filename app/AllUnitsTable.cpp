@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace pelbrook {
 
@@ -19,9 +20,10 @@ TAllUnitsTable::TAllUnitsTable(QWidget* parent) : QTableWidget(0, 2, parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setWordWrap(false);
+    setTabKeyNavigation(false);
     setAccessibleName(QStringLiteral("Every unit"));
     const QString hint = QStringLiteral("The From value in every unit of this measurement. Ctrl+C copies the "
-                                        "selected rows, or all of them, as tab-separated lines.");
+                                        "table as tab-separated lines; the context menu copies one row.");
     setAccessibleDescription(hint);
     setToolTip(hint);
 }
@@ -40,13 +42,16 @@ void TAllUnitsTable::SetRows(const std::vector<AllUnitsRow>& rows)
     }
 }
 
+QString TAllUnitsTable::rowText(int row) const
+{
+    return item(row, 0)->text() + QLatin1Char('\t') + item(row, 1)->text() + QLatin1Char('\n');
+}
+
 QString TAllUnitsTable::CopiedText() const
 {
-    const bool selectedOnly = selectionModel() && selectionModel()->hasSelection();
     QString text;
     for (int row = 0; row < rowCount(); ++row)
-        if (!selectedOnly || selectionModel()->isRowSelected(row, {}))
-            text += item(row, 0)->text() + QLatin1Char('\t') + item(row, 1)->text() + QLatin1Char('\n');
+        text += rowText(row);
     return text;
 }
 
@@ -58,6 +63,17 @@ void TAllUnitsTable::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void TAllUnitsTable::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int row = event->reason() == QContextMenuEvent::Mouse ? rowAt(event->pos().y()) : currentRow();
+    QMenu menu(this);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (row >= 0)
+        menu.addAction(QStringLiteral("Copy &Row"), this, [this, row, clipboard] { clipboard->setText(rowText(row)); });
+    menu.addAction(QStringLiteral("Copy &Table"), this, [this, clipboard] { clipboard->setText(CopiedText()); });
+    menu.exec(event->globalPos());
 }
 
 }  // namespace pelbrook

@@ -14,8 +14,9 @@ struct AllUnitsRow {
     QString value;
 };
 
-// The From value in every unit of the category, one row each. Ctrl+C copies the selected
-// rows, or every row when none is selected, as tab-separated lines for a spreadsheet.
+// The From value in every unit of the category, one row each. One tab stop: arrows move
+// inside it. Ctrl+C copies the whole table as tab-separated lines for a spreadsheet; the
+// context menu also offers the row under the mouse (or the current row).
 class TAllUnitsTable : public QTableWidget {
     Q_OBJECT
 
@@ -28,6 +29,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QString rowText(int row) const;
 };
 
 }  // namespace pelbrook

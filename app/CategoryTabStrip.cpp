@@ -2,16 +2,150 @@
 #include "app/CategoryTabStrip.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
 
 namespace pelbrook {
 
+namespace {
+
+// One tab of the strip as assistive tools see it: a page tab named by its caption, selected
+// when it is the strip's tab, focused when it is that and the strip has the keyboard focus.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TabAccessible(TCategoryTabStrip* strip, int index) : m_strip(strip), m_index(index) {}
+
+    bool isValid() const override { return m_strip && m_index < m_strip->Count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent()->window(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_strip); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? m_strip->Caption(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect tab = m_strip->TabRect(m_index);
+        return QRect(m_strip->mapToGlobal(tab.topLeft()), tab.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown;
+        if (!isValid())
+            return shown;
+        shown.selectable = true;
+        shown.focusable = true;
+        shown.selected = m_index == m_strip->TabIndex();
+        shown.focused = shown.selected && m_strip->hasFocus();
+        shown.invisible = !m_strip->isVisible();
+        shown.disabled = !m_strip->isEnabled();
+        return shown;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && isValid())
+            m_strip->Choose(m_index);
+    }
+
+private:
+    QPointer<TCategoryTabStrip> m_strip;
+    int m_index;
+};
+
+// The strip as a page tab list whose children are its tabs. Each tab's interface is made
+// once and kept under its id, as assistive tools hold on to the objects they were given.
+class TabStripAccessible : public QAccessibleWidget {
+public:
+    explicit TabStripAccessible(TCategoryTabStrip* strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
+
+    ~TabStripAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_tabs))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return strip().Count(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto known = m_tabs.constFind(index); known != m_tabs.constEnd())
+            return QAccessible::accessibleInterface(*known);
+        auto* tab = new TabAccessible(&strip(), index);
+        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto tab = m_tabs.constBegin(); tab != m_tabs.constEnd(); ++tab)
+            if (QAccessible::accessibleInterface(tab.value()) == child)
+                return tab.key();
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint point = strip().mapFromGlobal(QPoint(x, y));
+        for (int index = 0; index < childCount(); ++index)
+            if (strip().TabRect(index).contains(point))
+                return child(index);
+        return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return strip().hasFocus() ? child(strip().TabIndex()) : nullptr;
+    }
+
+private:
+    TCategoryTabStrip& strip() const { return *static_cast<TCategoryTabStrip*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> m_tabs;
+};
+
+QAccessibleInterface* tabStripAccessible(const QString&, QObject* object)
+{
+    if (auto* strip = qobject_cast<TCategoryTabStrip*>(object))
+        return new TabStripAccessible(strip);
+    return nullptr;
+}
+
+}  // namespace
+
 TCategoryTabStrip::TCategoryTabStrip(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(tabStripAccessible);
+        return true;
+    }();
+    (void)accessible;
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -27,9 +161,29 @@ void TCategoryTabStrip::SetTabs(const QStringList& captions)
 
 void TCategoryTabStrip::SetTabIndex(int index)
 {
+    const int previous = m_index;
     m_index = index >= 0 && index < Count() ? index : -1;
-    setAccessibleDescription(Caption(m_index));
+    if (m_index != previous)
+        announceSelection(previous);
     update();
+}
+
+void TCategoryTabStrip::announceSelection(int previous)
+{
+    QAccessible::State selected;
+    selected.selected = true;
+    for (const int tab : {previous, m_index}) {
+        if (tab < 0)
+            continue;
+        QAccessibleStateChangeEvent change(this, selected);
+        change.setChild(tab);
+        QAccessible::updateAccessibility(&change);
+    }
+    if (m_index >= 0 && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_index);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TCategoryTabStrip::SelectNeighbour(bool forward)
@@ -144,8 +298,6 @@ void TCategoryTabStrip::pick(int index)
     if (index < 0 || index == m_index)
         return;
     SetTabIndex(index);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
     if (OnChange)
         OnChange();
 }
@@ -193,6 +345,17 @@ void TCategoryTabStrip::keyPressEvent(QKeyEvent* event)
         break;
     default:
         QWidget::keyPressEvent(event);
+    }
+}
+
+// The focus rests on the selected tab, which a screen reader names.
+void TCategoryTabStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_index >= 0) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_index);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 

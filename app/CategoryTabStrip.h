@@ -13,7 +13,8 @@ namespace pelbrook {
 
 // A row of tabs that wraps onto as many rows as its width needs; tabs keep their natural
 // width (rows are not stretched). The user changes the tab with the mouse or the arrow
-// keys, which runs OnChange; setting the index by program runs nothing.
+// keys, which runs OnChange; setting the index by program runs nothing. Assistive tools
+// see a page tab list with one named page tab per caption, the selected one marked.
 class TCategoryTabStrip : public QWidget {
     Q_OBJECT
 
@@ -30,6 +31,8 @@ public:
 
     // The next or previous tab, wrapping round, as if the user had picked it.
     void SelectNeighbour(bool forward);
+    // The tab of this index, as if the user had clicked it.
+    void Choose(int index) { pick(index); }
 
     int RowCount() const { return m_rowCount; }
     int RowCountFor(int width) const { return layoutTabs(width, nullptr); }
@@ -51,6 +54,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QSize tabSize(int index) const;
@@ -60,6 +64,8 @@ private:
     void relayout();
     int tabAt(const QPoint& point) const;
     void pick(int index);
+    // Tells assistive tools which tab is selected now, and that it has the focus when the strip has.
+    void announceSelection(int previous);
     void setHot(int index);
 
     QStringList m_captions;

@@ -82,9 +82,12 @@ TConvDataModule::~TConvDataModule()
 
 void TConvDataModule::LoadSettings()
 {
-    pelbrook::LoadSettings(m_file, m_homes);
+    m_loaded = pelbrook::LoadSettings(m_file, m_homes);
     m_favourites.pairs = ReadFavourites(m_file.Read());
     m_history = LoadHistory(HistoryPath(m_location.folder, m_location.name));
+    // Told once the window is up, so the user knows why settings are missing or changed.
+    if (!m_loaded.complaint.empty())
+        showMessageBoxLater(TQelMessageKind::mkWarning, QString::fromStdString(m_loaded.complaint));
 }
 
 void TConvDataModule::SaveSettingsOnce(const std::string& placement)
@@ -102,7 +105,7 @@ void TConvDataModule::SaveSettingsOnce(const std::string& placement)
         m_history.entries.clear();
     runGuarded(
         [&] {
-            SaveSettings(m_file, m_homes, placement, favourites);
+            SaveSettings(m_file, m_homes, placement, &m_loaded, favourites);
             SaveHistory(HistoryPath(m_location.folder, m_location.name), m_history);
         },
         m_unattended ? reportOnStandardError : showErrorBoxNow);

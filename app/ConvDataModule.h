@@ -35,10 +35,12 @@ public:
     // The popup calculator every calculator entry field of the program opens.
     TQelCalculator& QelCalculator1() { return m_calculator1; }
 
+    // Reads the settings; what is wrong with the file is told in a box once the loop runs.
     void LoadSettings();
-    // Writes the placement, every setting, and the history in its own file (emptied when
-    // none is to be kept), once in the run: later calls (another way of ending that
-    // follows the first) write nothing. A failure shows the error box.
+    // Writes the placement and then the settings this run changed, the favourites when they
+    // changed, and the history in its own file when it changed (emptied when none is to be
+    // kept), once in the run: later calls (another way of ending that follows the first)
+    // write nothing. A failure shows the error box.
     void SaveSettingsOnce(const std::string& placement);
     // For an end nobody may be watching (a termination signal): a failed save is then told
     // on standard error, since a box waiting for an answer would keep the program from ending.
@@ -56,6 +58,7 @@ private:
     TQelUICtrl m_grpUICtrl;
     TQelCalculator m_calculator1;
     SettingsHomes m_homes;
+    LoadedSettings m_loaded;
     bool m_saved = false;
     bool m_unattended = false;
 };

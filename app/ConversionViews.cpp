@@ -51,7 +51,7 @@ TConversionViews::TConversionViews(QWidget* client, TQelFloatEdit& toValue, TUni
     });
 }
 
-void TConversionViews::Update(const CategoryInfo& category, Extended value, int denominator)
+void TConversionViews::Update(const CategoryInfo& category, std::optional<Extended> value, int denominator)
 {
     m_category = &category;
     m_value = value;
@@ -59,6 +59,7 @@ void TConversionViews::Update(const CategoryInfo& category, Extended value, int 
     UpdateFeetInches(category, value, denominator);
     if (m_tableShown)
         UpdateTable(category, value);
+    RefreshToToolTip();
 }
 
 // The chain depends on the two units and their names alone, so it is rendered again only
@@ -71,20 +72,19 @@ void TConversionViews::UpdateChain(const CategoryInfo& category)
         return;
     m_chainKey = std::move(key);
     m_chain = QString::fromStdString(pelbrook::ChainText(category, m_chainKey.from, m_chainKey.to));
-    m_chainLine->setText(m_chain);
+    ShowChain();
     m_chainLine->setToolTip(m_chain);
-    m_toValue.setToolTip(m_toHint + QLatin1Char('\n') + m_chain);
+    m_chainLine->setAccessibleDescription(m_chain);
 }
 
-void TConversionViews::UpdateFeetInches(const CategoryInfo& category, Extended value, int denominator)
+void TConversionViews::UpdateFeetInches(const CategoryInfo& category, std::optional<Extended> value, int denominator)
 {
     QString text;
-    if (showsFeetInches(category, m_toList.SelectedCode())) {
-        const int inchesCode = static_cast<int>(TQelDistType::edtInches);
+    if (value && showsFeetInches(category, m_toList.SelectedCode())) {
         std::optional<FeetInches> length;
         try {
-            const Extended inches = ConvertedValue(category, m_fromList.SelectedCode(), inchesCode, value);
-            length = ToFeetInches(inches, IsFeetInchesDenominator(denominator) ? denominator : 16);
+            length = LengthInFeetInches(category, m_fromList.SelectedCode(), *value,
+                                        IsFeetInchesDenominator(denominator) ? denominator : 16);
         } catch (const EMathError&) {
         }
         text = length ? QString::fromStdString(pelbrook::FeetInchesText(*length))
@@ -95,18 +95,23 @@ void TConversionViews::UpdateFeetInches(const CategoryInfo& category, Extended v
 
 // In the order of the lists, each value as the To field would show it in significant
 // figures, which suit values far apart in size better than decimals.
-void TConversionViews::UpdateTable(const CategoryInfo& category, Extended value)
+void TConversionViews::UpdateTable(const CategoryInfo& category, std::optional<Extended> value)
 {
-    const std::vector<UnitValue> values = EveryUnitValue(category, m_fromList.SelectedCode(), value);
+    const std::vector<UnitValue> values =
+        value ? EveryUnitValue(category, m_fromList.SelectedCode(), *value) : std::vector<UnitValue>{};
     std::vector<AllUnitsRow> rows;
     for (int row = 0; row < m_fromList.count(); ++row) {
         const QListWidgetItem* item = m_fromList.item(row);
         const int code = item->data(Qt::UserRole).toInt();
-        const UnitValue& unit = values[static_cast<std::size_t>(code)];
-        rows.push_back({item->text(), code,
-                        unit.value ? m_toValue.FormatValue(*unit.value, m_tableFigures) : QString::fromStdString(unit.refusal)});
+        rows.push_back({item->text(), code, value ? ShownValue(values[static_cast<std::size_t>(code)]) : QString()});
     }
     m_table->SetRows(rows);
+}
+
+// In significant figures, so that no value other than zero reads as zero.
+QString TConversionViews::ShownValue(const UnitValue& unit) const
+{
+    return unit.value ? m_toValue.FormatValue(*unit.value, m_tableFigures) : QString::fromStdString(unit.refusal);
 }
 
 int TConversionViews::LinesHeight() const
@@ -120,6 +125,13 @@ void TConversionViews::Place(const QRect& lines, const QRect& toList)
     m_chainLine->setGeometry(lines.x(), lines.y(), lines.width(), lineHeight);
     m_feetInchesLine->setGeometry(lines.x(), lines.y() + lineHeight, lines.width(), lineHeight);
     m_table->setGeometry(toList);
+    ShowChain();
+}
+
+// A chain longer than the line ends in an ellipsis; the tool tip holds it whole.
+void TConversionViews::ShowChain()
+{
+    m_chainLine->setText(m_chainLine->fontMetrics().elidedText(m_chain, Qt::ElideRight, m_chainLine->width()));
 }
 
 void TConversionViews::SetTableShown(bool shown)
@@ -150,7 +162,15 @@ QString TConversionViews::FeetInchesText() const
 void TConversionViews::SetToHint(const QString& hint)
 {
     m_toHint = hint;
-    m_toValue.setToolTip(m_chain.isEmpty() ? hint : hint + QLatin1Char('\n') + m_chain);
+    RefreshToToolTip();
+}
+
+// The whole value first, which the field may be too narrow to show, then the hint and chain.
+void TConversionViews::RefreshToToolTip()
+{
+    QStringList lines{m_toValue.text(), m_toHint, m_chain};
+    lines.removeAll(QString());
+    m_toValue.setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace pelbrook

@@ -8,11 +8,14 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 
 namespace pelbrook {
 
 class TAllUnitsTable;
+struct UnitValue;
 class TQelFloatEdit;
 class TUnitListBox;
 
@@ -27,9 +30,10 @@ public:
     // The lines and the table are children of `client`.
     TConversionViews(QWidget* client, TQelFloatEdit& toValue, TUnitListBox& fromList, TUnitListBox& toList);
 
-    // What the latest conversion was; refreshes every view. `denominator` is the setting,
-    // 16 when it is none of 16, 32 and 64.
-    void Update(const CategoryInfo& category, Extended value, int denominator);
+    // What the latest conversion was; refreshes every view. Without a value (From cannot be
+    // read) the lines and the table show none. `denominator` is the setting, 16 when it is
+    // none of 16, 32 and 64.
+    void Update(const CategoryInfo& category, std::optional<Extended> value, int denominator);
 
     // The height the lines take under the lists, and where they go.
     int LinesHeight() const;
@@ -44,6 +48,8 @@ public:
 
     // The To field's hint, which the chain follows in its tool tip.
     void SetToHint(const QString& hint);
+    // The To field's tool tip after its value or its text changed.
+    void RefreshToToolTip();
 
 private:
     // What the chain shown was rendered for.
@@ -57,8 +63,10 @@ private:
     };
 
     void UpdateChain(const CategoryInfo& category);
-    void UpdateTable(const CategoryInfo& category, Extended value);
-    void UpdateFeetInches(const CategoryInfo& category, Extended value, int denominator);
+    void ShowChain();
+    void UpdateTable(const CategoryInfo& category, std::optional<Extended> value);
+    QString ShownValue(const UnitValue& unit) const;
+    void UpdateFeetInches(const CategoryInfo& category, std::optional<Extended> value, int denominator);
 
     TQelFloatEdit& m_toValue;
     TUnitListBox& m_fromList;
@@ -73,7 +81,7 @@ private:
     int m_tableFigures = 6;
     // What the table shows until it is shown, when it is filled at once.
     const CategoryInfo* m_category = nullptr;
-    Extended m_value = 0;
+    std::optional<Extended> m_value;
 };
 
 }  // namespace pelbrook

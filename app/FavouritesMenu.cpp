@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -17,7 +16,6 @@ namespace pelbrook {
 namespace {
 
 constexpr int kCategoryCodes = 36;
-constexpr int kJumpKeys = 9;
 
 const CategoryInfo* categoryOf(std::int32_t code)
 {
@@ -44,9 +42,8 @@ std::optional<QString> FavouriteCaption(const FavouritePair& pair)
            + QStringLiteral(" → ") + nameOf(names, pair.to);
 }
 
-TFavouritesMenu::TFavouritesMenu(QWidget& window, QWidget& client, QToolButton& menuButton,
-                                 FavouritePairs& favourites)
-    : QObject(&window), m_favourites(favourites)
+TFavouritesMenu::TFavouritesMenu(QWidget& client, QToolButton& menuButton, FavouritePairs& favourites)
+    : QObject(&client), m_favourites(favourites)
 {
     m_menu = new QMenu(&menuButton);
     m_menu->setObjectName(QStringLiteral("FavouritesMenu"));
@@ -63,12 +60,12 @@ TFavouritesMenu::TFavouritesMenu(QWidget& window, QWidget& client, QToolButton& 
     m_star->setAutoRaise(true);
     m_star->setFocusPolicy(Qt::TabFocus);
     connect(m_star, &QToolButton::clicked, this, &TFavouritesMenu::TogglePin);
+}
 
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), &window), &QShortcut::activated, this,
-            &TFavouritesMenu::TogglePin);
-    for (int n = 0; n < kJumpKeys; ++n)
-        connect(new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + n)), &window), &QShortcut::activated, this,
-                [this, n] { Jump(n); });
+void TFavouritesMenu::SetCommands(QAction& pin, std::vector<QAction*> jumps)
+{
+    m_pin = &pin;
+    m_jumps = std::move(jumps);
     showStar();
 }
 
@@ -85,19 +82,21 @@ void TFavouritesMenu::fillMenu()
 {
     m_menu->clear();
     const bool pinned = isPinned();
-    // The keys are the window's own shortcuts, only shown here: a second binding of the same
-    // keys on these entries would make both ambiguous.
-    QAction* pin = m_menu->addAction(pinned ? QStringLiteral("&Unpin This Pair\tCtrl+D")
-                                            : QStringLiteral("&Pin This Pair\tCtrl+D"),
-                                     this, &TFavouritesMenu::TogglePin);
-    pin->setEnabled(pinned || m_favourites.pairs.size() < kMaxFavourites);
+    // The window's own commands are the entries, so the menu shows their keys.
+    m_pin->setText(pinned ? QStringLiteral("&Unpin This Pair") : QStringLiteral("&Pin This Pair"));
+    m_pin->setEnabled(pinned || m_favourites.pairs.size() < kMaxFavourites);
+    m_menu->addAction(m_pin);
     const std::vector<FavouritePair> pairs = offered();
     if (!pairs.empty())
         m_menu->addSeparator();
-    for (int n = 0; n < static_cast<int>(pairs.size()); ++n) {
-        const QString caption = *FavouriteCaption(pairs[static_cast<std::size_t>(n)]);
-        m_menu->addAction(n < kJumpKeys ? QStringLiteral("&%1 %2\tAlt+%1").arg(n + 1).arg(caption) : caption, this,
-                          [this, n] { Jump(n); });
+    for (std::size_t n = 0; n < pairs.size(); ++n) {
+        const QString caption = *FavouriteCaption(pairs[n]);
+        if (n < m_jumps.size()) {
+            m_jumps[n]->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(caption));
+            m_menu->addAction(m_jumps[n]);
+        } else {
+            m_menu->addAction(caption, this, [this, n] { Jump(static_cast<int>(n)); });
+        }
     }
 }
 
@@ -138,10 +137,12 @@ void TFavouritesMenu::showStar()
     const bool pinned = isPinned();
     m_star->setChecked(pinned);
     m_star->setText(pinned ? QStringLiteral("★") : QStringLiteral("☆"));
+    const QString keys = m_pin->shortcut().toString(QKeySequence::NativeText);
     DescribeControl(*m_star, QStringLiteral("Favourite pair"),
-                    pinned ? QStringLiteral("This pair of units is pinned to the Favourites menu; "
-                                            "press to unpin it (Ctrl+D).")
-                           : QStringLiteral("Pins this pair of units to the Favourites menu (Ctrl+D)."));
+                    pinned ? QStringLiteral("This pair of units is pinned to the Favourites menu; press to unpin it (")
+                                 + keys + QStringLiteral(").")
+                           : QStringLiteral("Pins this pair of units to the Favourites menu (") + keys
+                                 + QStringLiteral(")."));
 }
 
 }  // namespace pelbrook

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -22,9 +24,11 @@ class TFavouritesMenu : public QObject {
     Q_OBJECT
 
 public:
-    // `menuButton` opens the menu; the star is made a child of `client` and the shortcuts
-    // work anywhere in `window`.
-    TFavouritesMenu(QWidget& window, QWidget& client, QToolButton& menuButton, FavouritePairs& favourites);
+    // `menuButton` opens the menu; the star is made a child of `client`.
+    TFavouritesMenu(QWidget& client, QToolButton& menuButton, FavouritePairs& favourites);
+    // The window's commands that pin and jump (Ctrl+D, Alt+1 to Alt+9): the menu offers them
+    // as its entries, and the star names the pin's keys.
+    void SetCommands(QAction& pin, std::vector<QAction*> jumps);
 
     QToolButton& Star() const { return *m_star; }
     QMenu& Menu() const { return *m_menu; }
@@ -45,6 +49,8 @@ private:
 
     FavouritePairs& m_favourites;
     QToolButton* m_star = nullptr;
+    QAction* m_pin = nullptr;
+    std::vector<QAction*> m_jumps;
     QMenu* m_menu = nullptr;
     FavouritePair m_current;
 };

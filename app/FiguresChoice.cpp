@@ -1,7 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/FiguresChoice.h"
 
-#include "numtext/SignificantText.h"
+#include "settings/SettingsTable.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitSpinEdit.h"
 
@@ -14,7 +14,16 @@ namespace pelbrook {
 
 namespace {
 
-constexpr int kMaxDecimals = 18;
+// The counts the settings allow, so the field offers no count that could not be saved.
+const LegalValues& decimalsRange()
+{
+    return SettingRowOf("Decimal Places").legal;
+}
+
+const LegalValues& figuresRange()
+{
+    return SettingRowOf("Significant Figures").legal;
+}
 
 }  // namespace
 
@@ -34,8 +43,8 @@ TFiguresChoice::TFiguresChoice(QWidget* parent, TQelPosSpinEdit& spin) : QCheckB
 
 void TFiguresChoice::Load(int decimals, int figures, bool significant)
 {
-    m_decimals = std::clamp(decimals, 0, kMaxDecimals);
-    m_figures = std::clamp(figures, kMinSignificantFigures, kMaxSignificantFigures);
+    m_decimals = std::clamp(decimals, decimalsRange().minimum, decimalsRange().maximum);
+    m_figures = std::clamp(figures, figuresRange().minimum, figuresRange().maximum);
     {
         const QSignalBlocker quiet(this);
         setChecked(significant);
@@ -58,12 +67,12 @@ void TFiguresChoice::showCountChosen()
 {
     const QScopedValueRollback switching(m_switching, true);
     if (Significant()) {
-        m_spin.SetMax(kMaxSignificantFigures);
-        m_spin.SetMin(kMinSignificantFigures);
+        m_spin.SetMax(figuresRange().maximum);
+        m_spin.SetMin(figuresRange().minimum);
         m_spin.SetValue(m_figures);
     } else {
-        m_spin.SetMin(0);
-        m_spin.SetMax(kMaxDecimals);
+        m_spin.SetMin(decimalsRange().minimum);
+        m_spin.SetMax(decimalsRange().maximum);
         m_spin.SetValue(m_decimals);
     }
 }

@@ -1,8 +1,6 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/FromField.h"
 
-#include "calculator/QelkitExpression.h"
-
 namespace pelbrook {
 
 TFromValueField* CreateFromValue(QWidget* parent, TQelCalculator& calculator)
@@ -13,14 +11,13 @@ TFromValueField* CreateFromValue(QWidget* parent, TQelCalculator& calculator)
     return field;
 }
 
-std::optional<QString> FromTextProblem(const QString& text)
+std::optional<QString> FromTextProblem(const QString& text, const ExpressionOutcome& evaluation)
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("no value to convert");
-    const ExpressionOutcome outcome = evaluateExpressionOutcome(text.toStdString(), TQelAngleMode::eamRadians);
-    if (outcome.succeeded())
+    if (evaluation.succeeded())
         return std::nullopt;
-    return QString::fromStdString(DescribeFailure(outcome));
+    return QString::fromStdString(DescribeFailure(evaluation));
 }
 
 }  // namespace pelbrook

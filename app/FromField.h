@@ -18,7 +18,8 @@ using TFromValueField = TQelCalcEdit;
 // button and Alt+Down open `calculator` on its value.
 TFromValueField* CreateFromValue(QWidget* parent, TQelCalculator& calculator);
 
-// Why the text cannot be read as a value ("unknown word 'abc'"); nothing when it can.
-std::optional<QString> FromTextProblem(const QString& text);
+// Why the text, evaluated by the field as `evaluation`, cannot be read as a value
+// ("unknown word 'abc'"); nothing when it can.
+std::optional<QString> FromTextProblem(const QString& text, const ExpressionOutcome& evaluation);
 
 }  // namespace pelbrook

@@ -4,6 +4,7 @@
 #include "app/ConvDataModule.h"
 #include "app/InfoCommands.h"
 #include "app/PageControlStyle.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitUrlLabel.h"
 
@@ -47,6 +48,7 @@ void TInfoDialog::showEvent(QShowEvent* event)
 {
     if (m_firstActivate) {
         m_firstActivate = false;
+        ScaleForFont(*this);
         FirstActivate();
     }
     QDialog::showEvent(event);

@@ -21,12 +21,15 @@
 #include "app/UnitListBox.h"
 #include "app/WindowPlacementQt.h"
 #include "base/MathError.h"
+#include "base/Version.h"
 #include "conversion/FeetInches.h"
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
+#include "settings/SettingsTable.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitCalculator.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
@@ -45,12 +48,22 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace pelbrook {
 
 namespace {
 
-const QString Version = QStringLiteral("7.4.0");
+const QString Version = QString::fromUtf8(kProgramVersion);
+
+// The field row as designed for a client 694 pixels wide; a wider window gives the two
+// fields half of the extra width each, and the decimals and the unit total move along.
+constexpr int DesignClientWidth = 694;
+constexpr int FromWidth = 187;
+constexpr int ToLeft = 212;
+constexpr int ToWidth = 171;
+constexpr int SpinLeft = 395;
+constexpr int UnitsLeft = 459;
 const QString HelpfulReference = QStringLiteral("https://www.bipm.org/en/publications/si-brochure");
 
 QString text(std::string_view utf8)
@@ -96,6 +109,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     buildFieldPanel(m_client);
     buildLists(m_client);
     buildBottomPanel(m_client);
+    ScaleForFont(*this);
     // The chain and feet-inches lines under the lists need room of their own.
     setMinimumHeight(minimumHeight() + m_views->LinesHeight());
     resize(width(), minimumHeight());
@@ -114,6 +128,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
         m_unitTotal += CategoryUnitCount(tab);
     m_noUnitsLbl->SetCaption(QStringLiteral("No. of Units: ") + QString::number(m_unitTotal));
     m_client->installEventFilter(this);
+    m_fromValue->setFocus(Qt::OtherFocusReason);  // the first key typed is the value
 }
 
 TMainForm::~TMainForm() = default;
@@ -130,6 +145,19 @@ QToolButton* TMainForm::addToolButton(const QString& caption, const QString& ico
     button->setFocusPolicy(Qt::TabFocus);
     m_toolbar->addWidget(button);
     return button;
+}
+
+// A command of the window: its shortcut is defined here once, and its tool tip names it.
+template <class Handler>
+QAction* TMainForm::addCommand(const QString& name, const QKeySequence& keys, const QString& hint, Handler handler)
+{
+    auto* action = new QAction(hint, this);
+    action->setObjectName(name);
+    action->setShortcut(keys);
+    action->setToolTip(hint + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    addAction(action);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
 }
 
 void TMainForm::buildToolbar()
@@ -155,12 +183,39 @@ void TMainForm::buildToolbar()
     m_favouritesBtn->setObjectName(QStringLiteral("FavouritesBtn"));
     m_favouritesBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_favouritesBtn->setFixedSize(28, 28);
-    m_favourites = new TFavouritesMenu(*this, *m_client, *m_favouritesBtn, m_data.Favourites());
+    m_favourites = new TFavouritesMenu(*m_client, *m_favouritesBtn, m_data.Favourites());
     m_finder = new TUnitFinder(m_client, m_toolbar);
     m_finder->setMinimumWidth(120);
     m_toolbar->addWidget(m_finder);
 
+    const QAction* swap = addCommand(QStringLiteral("SwapCommand"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                                     QStringLiteral("The From and To units change places"),
+                                     guarded(this, &TMainForm::SwapBtnClick));
+    connect(m_swapBtn, &QToolButton::clicked, swap, &QAction::trigger);
+    const QAction* allUnits =
+        addCommand(QStringLiteral("AllUnitsCommand"), QKeySequence(Qt::Key_F4),
+                   QStringLiteral("Shows the From value in every unit of this measurement"),
+                   [this] { m_allUnitsBtn->toggle(); });
+    connect(m_allUnitsBtn, &QToolButton::toggled, this, guarded(this, &TMainForm::AllUnitsBtnClick));
+    const QAction* find = addCommand(QStringLiteral("FindCommand"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                                     QStringLiteral("Find a unit"), [this] { m_finder->Start(); });
+    m_finder->setPlaceholderText(find->toolTip());
+    QAction* pin = addCommand(QStringLiteral("PinCommand"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                              QStringLiteral("Pins the pair shown to the Favourites menu, or unpins it"),
+                              [this] { m_favourites->TogglePin(); });
+    std::vector<QAction*> jumps;
+    for (int n = 0; n < 9; ++n)
+        jumps.push_back(addCommand(QStringLiteral("JumpCommand%1").arg(n + 1), QKeySequence(Qt::ALT | (Qt::Key_1 + n)),
+                                   QStringLiteral("Jumps to pinned pair %1").arg(n + 1),
+                                   [this, n] { m_favourites->Jump(n); }));
+    m_favourites->SetCommands(*pin, std::move(jumps));
+    addCommand(QStringLiteral("HistoryCommand"), QKeySequence(Qt::CTRL | Qt::Key_H),
+               QStringLiteral("Lists the history of conversions"), guarded(this, &TMainForm::HistoryItemClick));
+    m_swapHint = swap->toolTip();
+    m_allUnitsHint = allUnits->toolTip();
+
     m_infoPM = new QMenu(m_aboutBtn);
+    m_infoPM->setAccessibleName(QStringLiteral("About"));
     m_infoPM->setToolTipsVisible(true);
     const auto item = [this](const QString& caption, auto handler, const QString& hint) {
         m_infoPM->addAction(caption, this, guarded(this, handler))->setToolTip(hint);
@@ -172,11 +227,14 @@ void TMainForm::buildToolbar()
     item(QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick,
          QStringLiteral("Opens the list of changes in the text viewer."));
     m_infoPM->addSeparator();
-    item(QStringLiteral("Other &Programs"), &TMainForm::ProductsItemClick,
-         QStringLiteral("Pelbrook at the command line: pelbrook-convert."));
+    item(QStringLiteral("Pelbrook at the &Command Line"), &TMainForm::ProductsItemClick,
+         QStringLiteral("Examples of pelbrook-convert, the converter for the command line."));
     m_infoPM->addSeparator();
     item(QStringLiteral("&About"), &TMainForm::AboutItemClick,
          QStringLiteral("The version, the libraries used and where the settings are kept."));
+    // The menu opens on its first item, which a screen reader then reads at once.
+    connect(m_infoPM, &QMenu::aboutToShow, this,
+            [this] { m_infoPM->setActiveAction(m_infoPM->actions().constFirst()); });
     m_aboutBtn->setMenu(m_infoPM);
     m_aboutBtn->setPopupMode(QToolButton::InstantPopup);
 }
@@ -186,20 +244,23 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_panel2 = new QFrame(client);
     m_fromValue = CreateFromValue(m_panel2, m_data.QelCalculator1());
     m_fromValue->setObjectName(QStringLiteral("FromValue"));
-    m_fromValue->setGeometry(16, 25, 187, m_fromValue->height());
+    m_fromValue->setGeometry(16, 25, FromWidth, m_fromValue->height());
     m_fromValue->SetFullAccuracy(true);
     m_fromValue->SetShowThousandSeparators(true);
     m_fromValue->SetUICtrl(&m_data.UICtrl());
     m_fromValue->SetAsFloat(1);
-    // Feet and inches (5' 6.5") are read for a From unit of Feet or Inches, in place of expressions.
+    // Feet and inches (5' 6.5") are read for a From unit of Feet or Inches, in place of
+    // expressions. Each reading keeps why the text has no value, for the conversion to tell.
     m_fromValue->OnConvert = [this](QObject*, const QString& text, Extended& value) {
-        if (const std::optional<Extended> length = FromLength(text))
+        const std::optional<Extended> length = FromLength(text);
+        if (length)
             value = *length;
+        m_fromProblem = length ? std::nullopt : FromTextProblem(text, m_fromValue->Evaluation());
     };
 
     m_toValue = new TQelFloatEdit(m_panel2);
     m_toValue->setObjectName(QStringLiteral("ToValue"));
-    m_toValue->setGeometry(212, 25, 171, 21);
+    m_toValue->setGeometry(ToLeft, 25, ToWidth, 21);
     m_toValue->SetReadOnly(true);
     m_toValue->SetAlignment(TQelAlignment::taRightJustify);
     m_toValue->SetFullAccuracy(true);
@@ -209,8 +270,8 @@ void TMainForm::buildFieldPanel(QWidget* client)
 
     m_dpSpin = new TQelPosSpinEdit(m_panel2);
     m_dpSpin->setObjectName(QStringLiteral("DPSpin"));
-    m_dpSpin->setGeometry(395, 25, 51, m_dpSpin->height());
-    m_dpSpin->SetMax(18);
+    m_dpSpin->setGeometry(SpinLeft, 25, 51, m_dpSpin->height());
+    m_dpSpin->SetMax(SettingRowOf("Decimal Places").legal.maximum);
     m_dpSpin->SetStoreValue(false);
     m_dpSpin->SetUICtrl(&m_data.UICtrl());
     // The spin field turns arrows-as-tab off through the library-wide switch while its editor
@@ -226,7 +287,7 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_decimalsLbl->SetAttachAlignH(TQelLabelAttachAlignH::elhCenter);
     m_figures = new TFiguresChoice(m_panel2, *m_dpSpin);
     m_figures->adjustSize();
-    m_figures->move(459, 25 + (m_dpSpin->height() - m_figures->height()) / 2);
+    m_figures->move(UnitsLeft, 25 + (m_dpSpin->height() - m_figures->height()) / 2);
 
     m_noUnitsLbl = new TQelkitLabel(m_panel2);
     m_noUnitsLbl->setObjectName(QStringLiteral("NoUnitsLbl"));
@@ -283,8 +344,6 @@ void TMainForm::buildBottomPanel(QWidget* client)
 void TMainForm::connectHandlers()
 {
     connect(m_copyBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::CopyBtnClick));
-    connect(m_swapBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::SwapBtnClick));
-    connect(m_allUnitsBtn, &QToolButton::toggled, this, guarded(this, &TMainForm::AllUnitsBtnClick));
     m_finder->OnChoose = [this](const UnitRef& unit, bool asTo) { runGuarded([&] { FindChoose(unit, asTo); }); };
     m_favourites->OnJump = [this](const FavouritePair& pair) { runGuarded([&] { ShowPair(pair); }); };
     connect(m_optionsBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::OptionsBtnClick));
@@ -292,16 +351,16 @@ void TMainForm::connectHandlers()
     connect(m_exitBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::ExitBtnClick));
     m_tc->OnChange = guarded(this, &TMainForm::TCChange);
     m_fromValue->OnChange = [this](QObject*) { guarded(this, &TMainForm::FromValueChange)(); };
-    const auto exit = [this](QObject*) { guarded(this, &TMainForm::FromValueExit)(); };
-    m_fromValue->OnExit = exit;
-    m_toValue->OnExit = exit;
+    m_fromValue->OnExit = [this](QObject*) { runGuarded([this] { FromValueExit(Telling::WithABox); }); };
+    const auto quietly = [this] { runGuarded([this] { FromValueExit(Telling::Quietly); }); };
+    m_toValue->OnExit = [quietly](QObject*) { quietly(); };
     m_dpSpin->OnChange = [this](QObject*) { guarded(this, &TMainForm::DPSpinChange)(); };
     m_figures->OnChange = [this] {
         guarded(this, &TMainForm::DPSpinChange)();
         guarded(this, &TMainForm::ApplyFieldNames)();
     };
     for (TUnitListBox* list : {m_fromLB, m_toLB})
-        connect(list, &QListWidget::currentRowChanged, this, guarded(this, &TMainForm::FromValueExit));
+        connect(list, &QListWidget::currentRowChanged, this, quietly);
 }
 
 void TMainForm::addShortcuts()
@@ -315,13 +374,6 @@ void TMainForm::addShortcuts()
     tabShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false);
     tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), true);
     tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), false);
-    const auto command = [this](const QKeySequence& keys, auto handler) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
-    };
-    command(QKeySequence(Qt::CTRL | Qt::Key_R), guarded(this, &TMainForm::SwapBtnClick));
-    command(QKeySequence(Qt::Key_F4), [this] { m_allUnitsBtn->toggle(); });
-    command(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { m_finder->Start(); });
-    command(QKeySequence(Qt::CTRL | Qt::Key_H), guarded(this, &TMainForm::HistoryItemClick));
     // F6 moves between the panes, so the lists are reachable when they are no tab stops.
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
             [this] { FocusNextPane(true); });
@@ -329,9 +381,15 @@ void TMainForm::addShortcuts()
             [this] { FocusNextPane(false); });
 }
 
+// The every-unit table takes the To list's place, so F6 reaches whichever of them is shown.
 void TMainForm::FocusNextPane(bool forward)
 {
-    const std::array<QWidget*, 4> panes{m_fromValue, m_tc, m_fromLB, m_toLB};
+    std::vector<QWidget*> panes;
+    for (QWidget* pane : {static_cast<QWidget*>(m_fromValue), static_cast<QWidget*>(m_tc),
+                          static_cast<QWidget*>(m_fromLB), static_cast<QWidget*>(m_toLB),
+                          static_cast<QWidget*>(m_client->findChild<TAllUnitsTable*>())})
+        if (pane && pane->isVisible())
+            panes.push_back(pane);
     const auto current = std::find_if(panes.begin(), panes.end(), [](QWidget* pane) {
         return pane->isAncestorOf(QApplication::focusWidget()) || pane == QApplication::focusWidget();
     });
@@ -391,10 +449,17 @@ void TMainForm::FormResize()
     const int clientWidth = m_client->width();
     const int clientHeight = m_client->height();
     m_panel2->setGeometry(0, 0, clientWidth, m_fromValue->Bottom() + 10);
+    const int grow = std::max(0, clientWidth - DesignClientWidth) / 2;
+    m_fromValue->resize(FromWidth + grow, m_fromValue->height());
+    m_toValue->setGeometry(ToLeft + grow, m_toValue->y(), ToWidth + grow, m_toValue->height());
+    m_dpSpin->move(SpinLeft + 2 * grow, m_dpSpin->y());
+    m_figures->move(UnitsLeft + 2 * grow, m_figures->y());
+    m_noUnitsLbl->move(m_figures->geometry().right() + 12, m_noUnitsLbl->y());
     const int rows = m_tc->RowCountFor(clientWidth);
     m_tc->setGeometry(0, m_panel2->geometry().bottom() + 1 + 5, clientWidth, (m_tc->TabRect(0).height() + 3) * rows);
-    m_bottomPanel->setGeometry(0, clientHeight - 58, clientWidth, 58);
-    m_urlLabel->move(clientWidth - 172, 39);
+    const int bottomHeight = FontScaled(*this, 58);
+    m_bottomPanel->setGeometry(0, clientHeight - bottomHeight, clientWidth, bottomHeight);
+    m_urlLabel->move(clientWidth - FontScaled(*this, 172), FontScaled(*this, 39));
 
     // The list labels follow their lists only once both have moved.
     m_fromLabel->SetAttachToControl(nullptr);
@@ -432,11 +497,11 @@ void TMainForm::FromValueChange()
 
 // Leaving From, or a unit picked after typing: what was typed and seen enters the history
 // before the new units convert.
-void TMainForm::FromValueExit()
+void TMainForm::FromValueExit(Telling telling)
 {
     if (m_typed)
         RecordShown();
-    Convert();
+    Convert(telling);
 }
 
 void TMainForm::DPSpinChange()
@@ -448,6 +513,16 @@ void TMainForm::DPSpinChange()
     m_data.QelCalculator1().SetDecimalPlaces(places);
     m_toValue->SetSignificantFigures(m_figures->Significant() ? m_figures->Figures() : 0);
     m_views->SetTableFigures(m_figures->Figures());
+    ShowWholeValues();
+}
+
+// A value at 18 decimals may be wider than its field: the tool tips hold it whole.
+void TMainForm::ShowWholeValues()
+{
+    const QString hint = text(Texts().mainWindow.fromValueHint);
+    const QString shown = m_fromValue->Text();
+    m_fromValue->setToolTip(shown.isEmpty() ? hint : shown + QLatin1Char('\n') + hint);
+    m_views->RefreshToToolTip();
 }
 
 QString TMainForm::CopyLine() const
@@ -587,56 +662,62 @@ TQelBaseConvertor& TMainForm::ConvertorOf(int tab) const
     return *m_convertors[static_cast<std::size_t>(TabToCategory(tab))];
 }
 
-// Each property write of a convertor recomputes, so a new value can be refused with the
-// old units although the new units take it; only the final state's refusal counts.
 std::optional<Extended> TMainForm::FromLength(const QString& text) const
 {
     const CategoryInfo& category = *ConvertorOf(m_tc->TabIndex()).Category();
     return ReadFeetInchesIn(category, m_fromLB->SelectedCode(), text.toStdString());
 }
 
-void TMainForm::Convert()
+// To, the hint line and the views show the result of what is on screen, or why there is
+// none; never an earlier result.
+void TMainForm::Convert(Telling telling)
 {
     m_favourites->ShowCurrent({static_cast<std::int32_t>(TabToCategory(m_tc->TabIndex())), m_fromLB->SelectedCode(),
                                m_toLB->SelectedCode()});
-    const std::optional<Extended> length = FromLength(m_fromValue->Text());
-    const Extended x = length ? *length : m_fromValue->AsFloat();
     m_shown.reset();
-    if (const std::optional<QString> problem = length ? std::nullopt : FromTextProblem(m_fromValue->Text())) {
-        m_toValue->Clear();
-        ShowHint(QStringLiteral("The From value cannot be converted: ") + *problem);
+    const CategoryInfo& category = *ConvertorOf(m_tc->TabIndex()).Category();
+    const Extended x = m_fromValue->AsFloat();
+    if (m_fromProblem) {
+        ShowRefusal(category, std::nullopt, QStringLiteral("The From value cannot be converted: ") + *m_fromProblem);
         return;
     }
-    ShowHint(text(Texts().mainWindow.hintLblCaption));
     try {
-        TQelBaseConvertor& k = ConvertorOf(m_tc->TabIndex());
-        const auto passing = [](auto step) {
-            try {
-                step();
-            } catch (const EMathError&) {
-            }
-        };
-        passing([&] { k.SetValueIn(x); });
-        passing([&] { k.SetUnitInCode(m_fromLB->SelectedCode()); });
-        passing([&] { k.SetUnitOutCode(m_toLB->SelectedCode()); });
-        k.Recalculate();
-        m_toValue->SetAsFloat(k.ValueOut());
-        m_views->Update(*k.Category(), x, m_data.Shell().inchFraction);
+        const Extended result = ConvertorOf(m_tc->TabIndex()).Convert(m_fromLB->SelectedCode(), m_toLB->SelectedCode(), x);
+        ShowHint(text(Texts().mainWindow.hintLblCaption));
+        m_toValue->SetAsFloat(result);
+        // A screen reader stays with the From field the user types in, so it is told the result.
+        if (m_fromValue->hasFocus())
+            Announce(*m_toValue, m_toValue->AsString() + QLatin1Char(' ') + m_toLB->SelectedName());
+        m_views->Update(category, x, m_data.Shell().inchFraction);
+        ShowWholeValues();
         // The time is told only when the conversion enters the history: local time costs.
         m_shownAt = QDateTime::currentMSecsSinceEpoch();
-        m_shown = HistoryEntry{{}, static_cast<std::int32_t>(k.Category()->category), m_fromLB->SelectedCode(),
+        m_shown = HistoryEntry{{}, static_cast<std::int32_t>(category.category), m_fromLB->SelectedCode(),
                                m_toLB->SelectedCode(), m_fromValue->Text().toStdString(), CopyLine().toStdString()};
-    } catch (...) {
+    } catch (const EMathError& error) {
+        ShowRefusal(category, x, errorBoxText(QString::fromStdString(error.what())));
+        if (telling == Telling::Quietly)
+            return;
         m_fromValue->setFocus(Qt::OtherFocusReason);
         m_fromValue->SelectAll();
         throw;
     }
 }
 
+void TMainForm::ShowRefusal(const CategoryInfo& category, std::optional<Extended> value, const QString& why)
+{
+    m_toValue->Clear();
+    ShowHint(why);
+    m_views->Update(category, value, m_data.Shell().inchFraction);
+    ShowWholeValues();
+}
+
 void TMainForm::ShowHint(const QString& hint)
 {
-    if (m_hintLbl->Caption() != hint)
-        m_hintLbl->SetCaption(hint);
+    if (m_hintLbl->Caption() == hint)
+        return;
+    m_hintLbl->SetCaption(hint);
+    m_hintLbl->setAccessibleName(hint);  // assistive tools hear the change
 }
 
 void TMainForm::FillUnitLists(int tab)
@@ -706,10 +787,10 @@ void TMainForm::ApplyFieldNames()
     m_decimalsLbl->SetCaption(m_figures->SpinCaption(text(texts.decimalsLblCaption)));
     DescribeControl(*m_fromValue, m_fromLbl->Caption(), text(texts.fromValueHint));
     DescribeControl(*m_toValue, m_toLbl->Caption(), text(texts.toValueHint));
+    m_toValue->setAccessibleDescription({});  // its tool tip, the hint and the chain, describes it
     m_views->SetToHint(text(texts.toValueHint));
-    DescribeControl(*m_swapBtn, m_swapBtn->text(), QStringLiteral("The From and To units change places (Ctrl+R)."));
-    DescribeControl(*m_allUnitsBtn, m_allUnitsBtn->text(),
-             QStringLiteral("Shows the From value in every unit of this measurement (F4)."));
+    DescribeControl(*m_swapBtn, m_swapBtn->text(), m_swapHint);
+    DescribeControl(*m_allUnitsBtn, m_allUnitsBtn->text(), m_allUnitsHint);
     DescribeControl(*m_dpSpin, m_decimalsLbl->Caption(), text(texts.dpSpinHint));
     DescribeControl(*m_fromLB, QStringLiteral("From units"), text(texts.fromLBHint));
     DescribeControl(*m_toLB, QStringLiteral("To units"), text(texts.toLBHint));

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QFrame;
+class QKeySequence;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -66,12 +67,17 @@ private:
     void connectHandlers();
     void addShortcuts();
     QToolButton* addToolButton(const QString& caption, const QString& icon);
+    template <class Handler>
+    QAction* addCommand(const QString& name, const QKeySequence& keys, const QString& hint, Handler handler);
 
     void FormActivate() { m_activated = true; }
     void FormResize();
     void TCChange();
     void FromValueChange();
-    void FromValueExit();
+    // How a refused conversion is told: on the hint line while the user types or picks
+    // units, and in a box too when the user leaves From (or presses Enter) on the value.
+    enum class Telling : std::uint8_t { Quietly, WithABox };
+    void FromValueExit(Telling telling);
     void DPSpinChange();
     void CopyBtnClick();
     void SwapBtnClick();
@@ -89,7 +95,8 @@ private:
     void ExitBtnClick() { close(); }
     void HistoryItemClick();
 
-    void Convert();
+    void Convert(Telling telling = Telling::Quietly);
+    void ShowRefusal(const CategoryInfo& category, std::optional<Extended> value, const QString& why);
     void FillUnitLists(int tab);
     void ApplySettings();
     void ApplyTexts();
@@ -101,6 +108,7 @@ private:
     QString CopyLine() const;
     // The conversion shown enters the history; typing starts anew.
     void RecordShown();
+    void ShowWholeValues();
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);
@@ -115,6 +123,8 @@ private:
     // The conversion on screen, as the history would keep it; none while refused.
     std::optional<HistoryEntry> m_shown;
     qint64 m_shownAt = 0;  // milliseconds since the epoch
+    // Why the From text read last has no value; nothing when it has one.
+    std::optional<QString> m_fromProblem;
     int m_unitTotal = 0;
     QString m_exePath;
 
@@ -131,6 +141,8 @@ private:
     QToolButton* m_aboutBtn = nullptr;
     QToolButton* m_exitBtn = nullptr;
     QAction* m_exitAction = nullptr;
+    QString m_swapHint;
+    QString m_allUnitsHint;
     QMenu* m_infoPM = nullptr;
     QWidget* m_client = nullptr;
     QFrame* m_panel2 = nullptr;

@@ -8,9 +8,11 @@
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
 #include "numtext/QelkitConvert.h"
+#include "settings/SettingsTable.h"
 #include "ui/QelkitColor.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitColorPicker.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitEdit.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitNumEdit.h"
@@ -25,7 +27,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <array>
 
 static void registerOptionsIcons()
 {
@@ -39,7 +40,6 @@ namespace {
 constexpr int ClientWidth = 571;
 constexpr int ClientHeight = 226;
 constexpr int ToolbarHeight = 34;
-constexpr std::array<int, 3> InchFractions{16, 32, 64};
 
 QString text(std::string_view utf8)
 {
@@ -157,7 +157,7 @@ TOptionsForm::TOptionsForm(TQelUICtrl& look, const TQelUICtrl& groupLook, QWidge
     registerOptionsIcons();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Options for Qel Unit Conversion Utility"));
+    setWindowTitle(QStringLiteral("Options for Pelbrook - Unit Conversion Utility"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(ClientWidth, ClientHeight);
     buildToolbar();
@@ -174,6 +174,7 @@ TOptionsForm::TOptionsForm(TQelUICtrl& look, const TQelUICtrl& groupLook, QWidge
         m_pc->widget(page)->setFont(font());
     applyFixedTexts();
     ApplyDialogTexts();
+    ScaleForFont(*this);
     qApp->installEventFilter(this);
 }
 
@@ -231,7 +232,7 @@ QWidget* TOptionsForm::buildDisplayPage(const TQelUICtrl& groupLook)
                        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }")
             .arg(frame.name()));
     m_inchFractionCB = placed(new QComboBox(page), "InchFractionCB", 440, 103, 86, 22);
-    for (const int denominator : InchFractions)
+    for (const int denominator : SettingRowOf("Inch Fraction").legal.choices)
         m_inchFractionCB->addItem(QStringLiteral("1/") + QString::number(denominator), denominator);
     m_roColorLbl = attachedLabel(page, m_roCCB, TQelLabelAttachType::elaLeft);
     m_focusColorLbl = attachedLabel(page, m_focusCCB, TQelLabelAttachType::elaLeft);

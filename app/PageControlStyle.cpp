@@ -4,6 +4,7 @@
 #include "app/ReadableColours.h"
 #include "look/QelkitUICtrl.h"
 #include "ui/QelkitColor.h"
+#include "ui/QelkitFontScale.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -13,7 +14,7 @@ namespace pelbrook {
 void StylePageControl(QTabWidget& pc, const TQelUICtrl& look)
 {
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(13);
+    font.setPixelSize(FontScaled(pc, 13));
     // Regular even in a dialog whose own font is bold, so only the active tab stands out.
     font.setWeight(QFont::Normal);
     pc.setFont(font);

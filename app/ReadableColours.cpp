@@ -2,9 +2,7 @@
 #include "app/ReadableColours.h"
 
 #include "ui/QelkitColor.h"
-
-#include <algorithm>
-#include <cmath>
+#include "ui/QelkitContrast.h"
 
 namespace pelbrook {
 
@@ -26,29 +24,18 @@ TQelColor textFor(TQelColor background, const QPalette& palette)
     return toColourValue(ReadableTextOn(resolved));
 }
 
-// Relative luminance of an sRGB colour, its channels linearised.
-double luminanceOf(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
 }  // namespace
 
 bool StandsOutOn(const QColor& text, const QColor& background)
 {
-    const double a = luminanceOf(text);
-    const double b = luminanceOf(background);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
+    return ContrastRatio(text, background) >= 3.0;
 }
 
 QColor ReadableTextOn(const QColor& background)
 {
-    const double luminance = luminanceOf(background);
-    // Black's contrast (L + 0.05) / 0.05 against white's 1.05 / (L + 0.05).
-    return (luminance + 0.05) * (luminance + 0.05) > 0.05 * 1.05 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, background) > ContrastRatio(white, background) ? black : white;
 }
 
 void MakeStateTextsReadable(TQelUICtrl& controller, const QPalette& palette)

@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/ShutdownSignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <array>
@@ -62,6 +63,9 @@ void TShutdownSignals::readSignal()
     }
     if (m_onShutdown)
         m_onShutdown();
+    // Every event loop ends, also the one of a box or dialog that is open: nobody may be
+    // there to answer it.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace pelbrook

@@ -3,11 +3,13 @@
 
 #include "app/ReadableColours.h"
 #include "ui/QelkitColor.h"
+#include "ui/QelkitContrast.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
 
@@ -15,8 +17,9 @@ namespace pelbrook {
 
 namespace {
 
-// The application style with the tool-tip pauses of the settings. It is installed once,
-// before the window's controls exist, since a new application style restyles every widget.
+// The application style with the tool-tip pauses of the settings and plain focus marks. It is
+// installed once, before the window's controls exist, since a new application style restyles
+// every widget.
 class ToolTipTimingStyle : public QProxyStyle {
 public:
     ToolTipSettings m_settings;
@@ -29,6 +32,17 @@ public:
         if (hint == SH_ToolTip_FallAsleepDelay)
             return m_settings.shortPause;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // Every focus frame the style draws (buttons, tabs, links) is a two-pixel mark that
+    // stands out by 3 to 1, where the styles' own may be a faint dotted line.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect)
+            PaintFocusMark(*painter, option->rect, option->palette);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 };
 

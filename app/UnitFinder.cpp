@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -33,8 +34,11 @@ QString matchText(const UnitRef& unit)
 TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("FindField"));
-    setPlaceholderText(QStringLiteral("Find a unit (Ctrl+F)"));
+    setPlaceholderText(QStringLiteral("Find a unit"));
     setClearButtonEnabled(true);
+    const auto clearButtons = findChildren<QToolButton*>();
+    for (QToolButton* clear : clearButtons)
+        clear->setAccessibleName(QStringLiteral("Clear the search"));
     setAccessibleName(QStringLiteral("Find a unit"));
     const QString hint = QStringLiteral(
         "Type any part of a unit's name or symbol. Enter converts from the unit, Shift+Enter to it; Escape returns.");

@@ -1,8 +1,11 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/UnitListBox.h"
 
+#include "ui/QelkitContrast.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 namespace pelbrook {
@@ -57,6 +60,40 @@ void TUnitListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+// The list view tells assistive tools that its new current item has the focus, wherever the
+// keyboard focus is; the program moves the current item of an unfocused list (Swap, Find, a
+// tab change), so the view's report is left out then.
+void TUnitListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+// A frame of its own marks the focused list; the selection's colour alone marks the unit picked.
+bool TUnitListBox::event(QEvent* event)
+{
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect(), palette());
+    }
+    return handled;
+}
+
+void TUnitListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    update();
+}
+
+void TUnitListBox::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace pelbrook

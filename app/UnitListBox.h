@@ -10,7 +10,8 @@
 namespace pelbrook {
 
 // A list of unit names, each with its unit code. Read-only: typed characters are refused
-// with a beep; the mouse and the arrow keys still change the selection.
+// with a beep; the mouse and the arrow keys still change the selection. A unit picked by the
+// program while the list has no keyboard focus is not reported to assistive tools as focused.
 class TUnitListBox : public QListWidget {
     Q_OBJECT
 
@@ -29,6 +30,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace pelbrook

@@ -18,7 +18,7 @@ PlacementRect toPlacement(const QRect& rect)
 
 QRect toRect(const PlacementRect& rect)
 {
-    return {rect.left, rect.top, rect.width(), rect.height()};
+    return {rect.left, rect.top, static_cast<int>(rect.width()), static_cast<int>(rect.height())};
 }
 
 QScreen* screenOf(const QWidget& window)
@@ -40,7 +40,13 @@ void ShowWithPlacement(QWidget& window, const std::string& placementText)
         window.show();
         return;
     }
-    window.setGeometry(toRect(MoveOntoDesktop(placement->normal, toPlacement(screen->availableVirtualGeometry()))));
+    // The rectangle is the window's inside: its frame, once known, must fit on the desktop too.
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    const QRect desktop = screen->availableVirtualGeometry().adjusted(
+        inside.left() - frame.left(), inside.top() - frame.top(), inside.right() - frame.right(),
+        inside.bottom() - frame.bottom());
+    window.setGeometry(toRect(MoveOntoDesktop(placement->normal, toPlacement(desktop))));
     switch (static_cast<ShowState>(placement->showState)) {
     case ShowState::Maximised:
         window.showMaximized();

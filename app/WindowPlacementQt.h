@@ -7,8 +7,8 @@ class QWidget;
 
 namespace pelbrook {
 
-// Puts the window where the stored placement text says, moved onto the desktop when it
-// lies off it (a monitor removed since); centred on its screen when the text is unusable.
+// Puts the window where the stored placement text says, made no larger than the desktop
+// and moved onto it when it lies off it (a monitor removed since); centred on its screen when the text is unusable.
 // Then shows it normal, minimised or maximised.
 void ShowWithPlacement(QWidget& window, const std::string& placementText);
 

@@ -17,6 +17,12 @@ public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
+// A typed number too small for the type, which would otherwise read as zero.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow() : EMathError("Floating point underflow") {}
+};
+
 class EZeroDivide : public EMathError {
 public:
     EZeroDivide() : EMathError("Floating point division by zero") {}

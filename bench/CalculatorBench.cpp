@@ -59,8 +59,8 @@ void BM_TranslateLong(benchmark::State& state)
         benchmark::DoNotOptimize(translateExpression(text));
 }
 
-// One keystroke in the "From" field without widgets: evaluate the text, write value and
-// units into the distance convertor, read the result and lay it out for the "To" field.
+// One keystroke in the "From" field without widgets: evaluate the text, convert it from
+// feet to metres by the convertor's one operation and lay it out for the "To" field.
 void BM_Keystroke(benchmark::State& state)
 {
     const SeparatorScope separators(',', '.');
@@ -69,17 +69,26 @@ void BM_Keystroke(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const Extended value = EvaluateExpression(texts[++i % texts.size()], TQelAngleMode::eamRadians);
-        convertor.SetValueIn(value);
-        convertor.SetDistUnitsIn(TQelDistType::edtFeet);
-        convertor.SetDistUnitsOut(TQelDistType::edtMetres);
-        benchmark::DoNotOptimize(FloatToGroupedText(convertor.ValueOut(), 4, false));
+        const Extended metres = convertor.Convert(static_cast<int>(TQelDistType::edtFeet),
+                                                  static_cast<int>(TQelDistType::edtMetres), value);
+        benchmark::DoNotOptimize(FloatToGroupedText(metres, 4, false));
     }
+}
+
+// The evaluation of a From text calling two functions, among them gamma, the slowest:
+// what correctly rounded functions add to a keystroke.
+void BM_KeystrokeWithFunction(benchmark::State& state)
+{
+    const SeparatorScope separators(',', '.');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateExpression("2*sin(30)+gamma(4.5)", TQelAngleMode::eamRadians));
 }
 
 BENCHMARK(BM_EvaluateShort);
 BENCHMARK(BM_EvaluateLong);
 BENCHMARK(BM_TranslateLong);
 BENCHMARK(BM_Keystroke);
+BENCHMARK(BM_KeystrokeWithFunction);
 BENCHMARK(BM_EvaluateLongestSum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EvaluateLongestMixed)->Unit(benchmark::kMillisecond);
 

@@ -51,7 +51,7 @@ Extended MileToKilometre(Extended v)
 
 Extended UsGallonToLitre(Extended v)
 {
-    return checkedMul(checkedMul(checkedMul(v, 8), 0.83267418463L), 0.56826125L);
+    return checkedMul(checkedMul(v, 8), 0.473176473L);
 }
 
 Extended FahrenheitToKelvin(Extended v)

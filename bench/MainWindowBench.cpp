@@ -81,19 +81,30 @@ void BM_BareSetTextAndRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_BareSetTextAndRepaint);
 
+// A shown, active window of two bare line edits: a change of the first sets the second.
+struct BareWindow {
+    QWidget window;
+    QLineEdit* typed = new QLineEdit(&window);
+    QLineEdit* shown = new QLineEdit(&window);
+
+    BareWindow()
+    {
+        shown->move(0, 40);
+        QObject::connect(typed, &QLineEdit::textChanged, shown, &QLineEdit::setText);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            std::abort();
+    }
+};
+
 // For comparison: a keystroke into a bare line edit whose change sets a second one, repainted.
 void BM_BareKeystrokeToRepaintedEdit(benchmark::State& state)
 {
     offscreenApplication();
-    QWidget window;
-    auto* typed = new QLineEdit(&window);
-    auto* shown = new QLineEdit(&window);
-    shown->move(0, 40);
-    QObject::connect(typed, &QLineEdit::textChanged, shown, &QLineEdit::setText);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        std::abort();
+    BareWindow bare;
+    QLineEdit* typed = bare.typed;
+    QLineEdit* shown = bare.shown;
     typed->setFocus();
     QTest::keyClicks(typed, QStringLiteral("12"));
     bool typing = true;
@@ -104,6 +115,51 @@ void BM_BareKeystrokeToRepaintedEdit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareKeystrokeToRepaintedEdit);
+
+// A burst of 2,000 characters typed into From as fast as keys come: an expression of
+// numbers and operators, so every key gives a new value to convert. The burst ends when the
+// window has handled every event the keys left behind.
+QString burstText()
+{
+    QString text;
+    while (text.size() < 2000)
+        text += QStringLiteral("12.5+3*4-");
+    text.truncate(2000);
+    return text;
+}
+
+void BM_BurstIntoFrom(benchmark::State& state)
+{
+    offscreenApplication();
+    const SeparatorScope separators(',', '.');
+    ShownMainForm shown;
+    auto& from = dynamic_cast<TQelFloatEdit&>(*control<TQelCalcEdit>(shown.form, "FromValue").focusProxy());
+    const QString burst = burstText();
+    from.setFocus();
+    for (auto _ : state) {
+        from.selectAll();
+        QTest::keyClicks(&from, burst);
+        QCoreApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(control<TQelFloatEdit>(shown.form, "ToValue").text());
+}
+BENCHMARK(BM_BurstIntoFrom)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The bare side: the same burst into a plain line edit whose change sets a second one.
+void BM_BareBurst(benchmark::State& state)
+{
+    offscreenApplication();
+    BareWindow bare;
+    QLineEdit* typed = bare.typed;
+    const QString burst = burstText();
+    typed->setFocus();
+    for (auto _ : state) {
+        typed->selectAll();
+        QTest::keyClicks(typed, burst);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareBurst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A tab change by the user: both lists refilled and sorted, then the conversion.
 void BM_TabChange(benchmark::State& state)

@@ -1,5 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
-// The cost of one call of each math routine behind the calculator's function keys.
+// The cost of one call of each math routine behind the calculator's function keys, each
+// correctly rounded by MPFR; the *Glibc rows time the platform's long double functions
+// the routines used before, beside them, on the same arguments.
 #include "calculator/QelkitMath.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +38,7 @@ void BM_TenToThe(benchmark::State& state) { run(state, Exponents, [](Extended y)
 void BM_Root(benchmark::State& state) { run(state, Positive, [](Extended x) { return XRoot(x, 3); }); }
 void BM_Log10(benchmark::State& state) { run(state, Positive, XLog10); }
 void BM_Log2(benchmark::State& state) { run(state, Positive, XLog2); }
-void BM_SinRadians(benchmark::State& state) { run(state, Angles, [](Extended x) { return std::sin(x); }); }
+void BM_SinRadians(benchmark::State& state) { run(state, Angles, XSin); }
 void BM_SinDegrees(benchmark::State& state) { run(state, Angles, [](Extended x) { return XSinIn(x, Degrees); }); }
 void BM_CosDegrees(benchmark::State& state) { run(state, Angles, [](Extended x) { return XCosIn(x, Degrees); }); }
 void BM_TanDegrees(benchmark::State& state) { run(state, Angles, [](Extended x) { return XTanIn(x, Degrees); }); }
@@ -48,7 +50,22 @@ void BM_ArSinh(benchmark::State& state) { run(state, Unit, XArSinh); }
 void BM_ArCosh(benchmark::State& state) { run(state, Positive, [](Extended x) { return XArCosh(1 + x); }); }
 void BM_ArTanh(benchmark::State& state) { run(state, Unit, XArTanh); }
 
+void BM_GammaGlibc(benchmark::State& state) { run(state, Positive, [](Extended x) { return std::tgamma(x); }); }
+void BM_LnGammaGlibc(benchmark::State& state) { run(state, Positive, [](Extended x) { return std::lgamma(x); }); }
+void BM_PowerGlibc(benchmark::State& state) { run(state, Exponents, [](Extended y) { return std::pow(1.5L, y); }); }
+void BM_Log10Glibc(benchmark::State& state) { run(state, Positive, [](Extended x) { return std::log10(x); }); }
+void BM_SinRadiansGlibc(benchmark::State& state) { run(state, Angles, [](Extended x) { return std::sin(x); }); }
+void BM_TanhGlibc(benchmark::State& state) { run(state, Unit, [](Extended x) { return std::tanh(x); }); }
+void BM_ArTanhGlibc(benchmark::State& state) { run(state, Unit, [](Extended x) { return std::atanh(x); }); }
+
 BENCHMARK(BM_Gamma);
+BENCHMARK(BM_GammaGlibc);
+BENCHMARK(BM_LnGammaGlibc);
+BENCHMARK(BM_PowerGlibc);
+BENCHMARK(BM_Log10Glibc);
+BENCHMARK(BM_SinRadiansGlibc);
+BENCHMARK(BM_TanhGlibc);
+BENCHMARK(BM_ArTanhGlibc);
 BENCHMARK(BM_GammaNegative);
 BENCHMARK(BM_LnGamma);
 BENCHMARK(BM_Power);

@@ -73,10 +73,10 @@ bool hasDecimalSeparator(std::string_view entry)
 
 // The value of the number being typed. A whole number within 64 bits, perhaps after a
 // minus, is exact as an Extended, so it is read directly; the general parser gives the
-// same value, zero's sign included, at many times the cost. A number too large for the
-// type is an overflow, as its computation would be, and a sign typed after the exponent
-// letter is not yet part of the number: 1E- reads as 1, where the forgiving parser would
-// take the trailing minus for a negative mark.
+// same value, zero's sign included, at many times the cost. A number too large or too small
+// for the type is an overflow or underflow, as its computation would be. An exponent mark
+// or sign typed last is not yet part of the number (1E- reads as 1), and the thousands key
+// only spaces the display, so neither is held against the number.
 Extended entryValue(std::string_view entry)
 {
     const bool negative = entry.starts_with('-');
@@ -87,11 +87,18 @@ Extended entryValue(std::string_view entry)
         const auto value = static_cast<Extended>(magnitude);
         return negative ? -value : value;
     }
-    if (entry.ends_with("E-") || entry.ends_with("E+"))
-        entry.remove_suffix(1);
+    std::string typed(entry);
+    std::erase(typed, ThousandSeparator());
+    if (typed.ends_with("E-") || typed.ends_with("E+"))
+        typed.pop_back();
+    if (typed.ends_with('E'))
+        typed.pop_back();
     Extended value = 0;
-    if (ReadFloatText(entry, value) == FloatTextReading::OutOfRange)
+    const FloatTextReading reading = ReadFloatText(typed, value);
+    if (reading == FloatTextReading::OutOfRange)
         throw EOverflow();
+    if (reading == FloatTextReading::TooSmall)
+        throw EUnderflow();
     return value;
 }
 
@@ -154,9 +161,6 @@ const BinaryRule* binaryRule(char code)
 }
 
 // Function routines beyond those of the math module.
-Extended sine(Extended x) { return std::sin(x); }
-Extended cosine(Extended x) { return std::cos(x); }
-Extended arcTangent(Extended x) { return std::atan(x); }
 Extended tenToThe(Extended x) { return XtoY(10, x); }
 Extended twoToThe(Extended x) { return XtoY(2, x); }
 Extended square(Extended x) { return checkedMul(x, x); }
@@ -211,13 +215,13 @@ enum class Key : std::uint8_t { Sin, Cos, Tan, Log, Ln, Log2, SquareRoot, Abs, F
 
 // In Key order; variants: plain, inverse, hyperbolic, inverse + hyperbolic.
 constexpr CalcFunction Functions[] = {
-    {{{{'S', "sin", sine, None, XSinIn}, {'s', "arcsin", XArcSin, Result},
+    {{{{'S', "sin", XSin, None, XSinIn}, {'s', "arcsin", XArcSin, Result},
         {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
      Trigonometric},
-    {{{{'C', "cos", cosine, None, XCosIn}, {'c', "arccos", XArcCos, Result},
+    {{{{'C', "cos", XCos, None, XCosIn}, {'c', "arccos", XArcCos, Result},
         {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
      Trigonometric},
-    {{{{'T', "tan", XTan, None, XTanIn}, {'t', "arctan", arcTangent, Result},
+    {{{{'T', "tan", XTan, None, XTanIn}, {'t', "arctan", XArcTan, Result},
         {'U', "tanh", XTanh}, {'u', "artanh", XArTanh}}},
      Trigonometric},
     {inverseOnly({'L', "log", XLog10}, {'l', "10^x", tenToThe}), Logarithmic},

@@ -53,11 +53,6 @@ bool isOperatorCharacter(char ch)
     }
 }
 
-bool isBlankOrControl(char ch)
-{
-    return static_cast<unsigned char>(ch) <= ' ';
-}
-
 bool isDigit(char ch)
 {
     return ch >= '0' && ch <= '9';
@@ -68,8 +63,28 @@ char lowered(char ch)
     return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
 
+bool isExponentSign(char code)
+{
+    return code == '+' || code == '-';
+}
+
+// Every exponent key is followed by its digits, perhaps after a sign: "5 e" and "2e*3" are
+// as incomplete as 5e.
+bool exponentsComplete(std::string_view keyCodes)
+{
+    for (std::size_t at = keyCodes.find('e'); at != std::string_view::npos; at = keyCodes.find('e', at + 1)) {
+        std::size_t digit = at + 1;
+        if (digit < keyCodes.size() && isExponentSign(keyCodes[digit]))
+            ++digit;
+        if (digit >= keyCodes.size() || !isDigit(keyCodes[digit]))
+            return false;
+    }
+    return true;
+}
+
 // One pass over the text, left to right. Leading and trailing blanks only end an empty
-// word, so the text needs no trimming first.
+// word, so the text needs no trimming first. Numbers are read by the number-text rules
+// (separators at group boundaries, no blank between digits) before any key is pressed.
 class Translator {
 public:
     Translator() : m_thousandSeparator(ThousandSeparator()), m_decimalSeparator(DecimalSeparator()) {}
@@ -80,6 +95,8 @@ public:
             refuse(ExpressionRefusal::TextTooLong);
         else
             takeAll(text);
+        if (m_result.recognised() && !exponentsComplete(m_result.keyCodes))
+            refuseNumber(FloatTextReading::IncompleteExponent, text);
         if (!m_result.recognised())
             m_result.keyCodes.clear();
         return std::move(m_result);
@@ -89,35 +106,89 @@ private:
     void takeAll(std::string_view text)
     {
         m_result.keyCodes.reserve(text.size());  // never more codes than characters
-        for (const char ch : text) {
-            take(lowered(ch));
-            if (!m_result.recognised())
-                return;
-        }
-        flush();
+        m_text = text;
+        while (m_at < text.size() && m_result.recognised())
+            takeNext();
+        if (m_result.recognised())
+            flush();
     }
 
-    void take(char ch)
+    void takeNext()
     {
-        if (isBlankOrControl(ch)) {
+        const std::string_view rest = m_text.substr(m_at);
+        if (const std::size_t blank = BlankLength(rest)) {
             flush();
+            m_blankSinceCode = true;
+            endToken(blank);
+            return;
+        }
+        const std::size_t minus = MinusLength(rest);
+        const char ch = minus > 0 ? '-' : lowered(rest.front());
+        if (m_word.empty() && startsNumber(ch)) {
+            takeNumber(rest);
         } else if (ch == m_thousandSeparator) {
-            // ignored anywhere: 1,234.5
+            const std::string_view token = m_text.substr(m_tokenStart, m_at + 1 - m_tokenStart);
+            refuseNumber(FloatTextReading::MisplacedThousands, token);
         } else if (isOperatorCharacter(ch) || ch == m_decimalSeparator) {
             takeOperator(ch);
-        } else if (m_word.empty() && isDigit(ch)) {
-            emit(ch);
-        } else if (m_word == "e" && isDigit(ch)) {
-            emitExponentThen(ch);  // 1e5
+            endToken(std::max<std::size_t>(minus, 1));
         } else {
-            m_word += ch;  // letters start a word; digits after letters stay in it (lg2)
+            takeWordCharacter(ch);
+            ++m_at;
         }
+    }
+
+    bool startsNumber(char ch) const
+    {
+        return isDigit(ch) || ch == m_decimalSeparator || (ch == m_thousandSeparator && ch != ' ');
+    }
+
+    // A number as written, its separators checked: 1,234.5 or 1e-3. A lone decimal
+    // separator is the point key, as on the calculator.
+    void takeNumber(std::string_view rest)
+    {
+        const NumberLiteral number = ScanNumberLiteral(rest);
+        const bool joinsDigits = m_blankSinceCode && !m_result.keyCodes.empty()
+                                 && continuesDigits(m_result.keyCodes.back());
+        const std::size_t start = m_at;
+        m_at += number.length;
+        if (number.reading == FloatTextReading::NoNumber) {
+            emit(DecimalPointCode);
+        } else if (number.reading != FloatTextReading::Read) {
+            refuseNumber(number.reading, m_text.substr(start, number.length));
+        } else if (joinsDigits) {
+            const std::string_view joined = m_text.substr(m_lastNumberStart, m_at - m_lastNumberStart);
+            refuseNumber(FloatTextReading::BlankBetweenDigits, joined);
+        } else {
+            for (const char c : number.plain)
+                emit(c);
+        }
+        m_lastNumberStart = start;
+    }
+
+    static bool continuesDigits(char code) { return isDigit(code) || code == DecimalPointCode; }
+
+    void takeWordCharacter(char ch)
+    {
+        if (m_word.empty())
+            m_lastNumberStart = m_at;  // the digits a word ends in (sin3) are a number too
+        if (m_word == "e" && isDigit(ch))
+            emitExponentThen(ch);  // e5 after a blank
+        else
+            m_word += ch;  // letters start a word; digits after letters stay in it (lg2)
+    }
+
+    // A blank or an operator ends the token a refused word is quoted from.
+    void endToken(std::size_t length)
+    {
+        m_at += length;
+        m_tokenStart = m_at;
     }
 
     void takeOperator(char ch)
     {
         if (m_word == "e" && (ch == '+' || ch == '-'))
-            emitExponentThen(ch);  // 1e-3
+            emitExponentThen(ch);  // 1 e-3
         else {
             flush();
             emit(ch == m_decimalSeparator ? DecimalPointCode : ch);
@@ -133,6 +204,7 @@ private:
 
     void emit(char code)
     {
+        m_blankSinceCode = false;
         m_numberLength = continuesNumber(code) ? m_numberLength + 1 : 0;
         if (m_numberLength > MaxNumberLength)
             refuse(ExpressionRefusal::NumberTooLong);
@@ -156,7 +228,7 @@ private:
         if (const std::optional<char> code = codeOfWord(word))
             emit(*code);
         else
-            refuse(ExpressionRefusal::UnknownWord, word);
+            refuseWord();
     }
 
     // A word outside the table may still be a repairable run: sin3 = sin 3, x3 = * 3,
@@ -176,21 +248,37 @@ private:
             emit('*');
             emitWord(std::string_view(word).substr(1));
         } else {
-            refuse(ExpressionRefusal::UnknownWord, word);
+            refuseWord();
         }
     }
 
+    // The word is quoted as typed, with the digits it was stuck to: 0x10, 1_000, Sin30.
+    void refuseWord() { refuse(ExpressionRefusal::UnknownWord, m_text.substr(m_tokenStart, m_at - m_tokenStart)); }
+
+    void refuseNumber(FloatTextReading reading, std::string_view typed)
+    {
+        if (!m_result.recognised())
+            return;
+        refuse(ExpressionRefusal::BadNumber, typed);
+        m_result.numberReading = reading;
+    }
+
     // The first refusal stands; the translation stops after the character that caused it.
-    void refuse(ExpressionRefusal refusal, std::string_view unknownWord = {})
+    void refuse(ExpressionRefusal refusal, std::string_view offendingText = {})
     {
         if (!m_result.recognised())
             return;
         m_result.refusal = refusal;
-        m_result.unknownWord = unknownWord;
+        m_result.offendingText = offendingText;
     }
 
     const char m_thousandSeparator;
     const char m_decimalSeparator;
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    std::size_t m_tokenStart = 0;
+    std::size_t m_lastNumberStart = 0;
+    bool m_blankSinceCode = false;
     std::string m_word;
     std::size_t m_numberLength = 0;
     ExpressionTranslation m_result;
@@ -338,7 +426,8 @@ ExpressionOutcome evaluateExpressionOutcome(std::string_view text, TQelAngleMode
     ExpressionOutcome outcome;
     if (!translation.recognised()) {
         outcome.refusal = translation.refusal;
-        outcome.unknownWord = std::move(translation.unknownWord);
+        outcome.numberReading = translation.numberReading;
+        outcome.offendingText = std::move(translation.offendingText);
         return outcome;
     }
     TQelCalcEngine engine;
@@ -355,11 +444,12 @@ Extended EvaluateExpression(std::string_view text, TQelAngleMode angleMode)
     return evaluateExpressionOutcome(text, angleMode).value;
 }
 
-std::string DescribeRefusal(ExpressionRefusal refusal, std::string_view quotedWord)
+std::string DescribeRefusal(ExpressionRefusal refusal, FloatTextReading numberReading, std::string_view quotedText)
 {
     switch (refusal) {
     case ExpressionRefusal::None: break;
-    case ExpressionRefusal::UnknownWord: return "unknown word " + std::string(quotedWord);
+    case ExpressionRefusal::UnknownWord: return "unknown word " + std::string(quotedText);
+    case ExpressionRefusal::BadNumber: return DescribeReading(numberReading, quotedText);
     case ExpressionRefusal::TextTooLong:
         return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
     case ExpressionRefusal::NumberTooLong:
@@ -372,7 +462,7 @@ std::string DescribeFailure(const ExpressionOutcome& outcome)
 {
     if (outcome.refusal == ExpressionRefusal::None)
         return outcome.engineError;
-    return DescribeRefusal(outcome.refusal, "'" + outcome.unknownWord + "'");
+    return DescribeRefusal(outcome.refusal, outcome.numberReading, "'" + outcome.offendingText + "'");
 }
 
 }  // namespace pelbrook

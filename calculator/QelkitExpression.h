@@ -3,6 +3,7 @@
 
 #include "base/Extended.h"
 #include "calculator/QelkitCalcEngine.h"
+#include "numtext/NumberLiteral.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +23,16 @@ inline constexpr std::size_t MaxNumberLength = 64;  // digits, point, exponent a
 
 // Why a text was not translated. A word is unknown when it is neither in the word table
 // nor repairable (sin3 = sin 3, 2x3 = 2*3, 2xpi = 2*pi); any character outside the
-// recognised set (# or !) makes a word of its own.
-enum class ExpressionRefusal : std::uint8_t { None, UnknownWord, TextTooLong, NumberTooLong };
+// recognised set (# or !) makes a word of its own. A number is bad when the number-text
+// rules refuse it (1,5 with a comma for thousands, 2 3, 5e).
+enum class ExpressionRefusal : std::uint8_t { None, UnknownWord, BadNumber, TextTooLong, NumberTooLong };
 
 // The key codes of a text, or why there are none.
 struct ExpressionTranslation {
     std::string keyCodes;  // empty when refused
     ExpressionRefusal refusal = ExpressionRefusal::None;
-    std::string unknownWord;  // the first word that could not be read
+    FloatTextReading numberReading = FloatTextReading::Read;  // what is wrong with a bad number
+    std::string offendingText;  // the first word or number that could not be read, as typed
 
     bool recognised() const { return refusal == ExpressionRefusal::None; }
 };
@@ -45,7 +48,8 @@ Extended replayKeyCodes(IQelCalcEngine& engine, std::string_view keyCodes, TQelA
 struct ExpressionOutcome {
     Extended value = 0;
     ExpressionRefusal refusal = ExpressionRefusal::None;
-    std::string unknownWord;  // the word the translation could not read
+    FloatTextReading numberReading = FloatTextReading::Read;
+    std::string offendingText;  // the word or number the translation could not read
     std::string engineError;  // the engine's last error message, e.g. "Division by Zero"
 
     bool succeeded() const { return refusal == ExpressionRefusal::None && engineError.empty(); }
@@ -53,9 +57,9 @@ struct ExpressionOutcome {
 
 ExpressionOutcome evaluateExpressionOutcome(std::string_view text, TQelAngleMode angleMode);
 
-// Why a text was refused before evaluation; the unknown word comes quoted as the caller
-// shows it.
-std::string DescribeRefusal(ExpressionRefusal refusal, std::string_view quotedWord);
+// Why a text was refused before evaluation; the offending text comes quoted as the caller
+// shows it: "unknown word '0x10'", "blank between digits in '2 3'".
+std::string DescribeRefusal(ExpressionRefusal refusal, FloatTextReading numberReading, std::string_view quotedText);
 
 // Why an evaluation failed, in a few words ("unknown word 'abc'", "Division by Zero").
 std::string DescribeFailure(const ExpressionOutcome& outcome);

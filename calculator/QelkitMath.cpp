@@ -3,9 +3,10 @@
 
 #include "base/CheckedArithmetic.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
-#include <optional>
+
+#include <mpfr.h>
 
 namespace pelbrook {
 
@@ -14,9 +15,6 @@ namespace {
 constexpr Extended NearlyEqualFactor = 1E-15L;
 constexpr Extended TangentLimit = 0x1p63L;  // 9223372036854775808
 
-// 25! is the largest factorial whose 64-bit significand holds it exactly.
-constexpr int LargestExactFactorialArgument = 26;
-
 constexpr const char* NotDefined = "Not Defined for that Value";
 
 [[noreturn]] void raise(const char* message)
@@ -24,8 +22,8 @@ constexpr const char* NotDefined = "Not Defined for that Value";
     throw EMathError(message);
 }
 
-// The platform functions signal their faults in the result: NaN for an invalid
-// operation, an infinity for an overflow.
+// A result of MPFR rounded to the extended type is NaN for an invalid operation and an
+// infinity for an overflow.
 Extended finite(Extended result)
 {
     if (std::isnan(result))
@@ -40,11 +38,6 @@ Extended magnitude(Extended x)
     return std::fabs(x);
 }
 
-Extended withSignOf(Extended x, Extended value)
-{
-    return x < 0 ? -value : value;
-}
-
 bool isWhole(Extended x)
 {
     return x == std::trunc(x);
@@ -57,37 +50,101 @@ bool isGammaPole(Extended x)
     return x == 0 || (x < 0 && isWhole(x));
 }
 
-// (n - 1)! for a whole n in 1..26: every partial product is exact.
-std::optional<Extended> exactGamma(Extended x)
-{
-    if (x < 1 || x > LargestExactFactorialArgument || !isWhole(x))
-        return std::nullopt;
-    Extended product = 1;
-    for (Extended factor = 2; factor < x; factor += 1)
-        product *= factor;
-    return product;
-}
+// ---- The extended type in MPFR -----------------------------------------------------------
 
-// An angle as a whole number of quarter turns (0..3) plus a remainder of at most half
-// a quarter turn. remquo is exact, so no turn adds an error however many there are.
-struct ReducedAngle {
-    Extended remainder;
-    int quadrant;
+// The extended type: a 64-bit significand, and in MPFR's convention (significand in
+// [1/2, 1)) exponents up to 2^16384 and down to the smallest subnormal, 2^-16445.
+constexpr mpfr_prec_t ExtendedPrecision = 64;
+constexpr mpfr_exp_t ExtendedEmax = 16384;
+constexpr mpfr_exp_t ExtendedEmin = -16444;
+
+// An MPFR number; a value given is taken exactly.
+class Number {
+public:
+    explicit Number(mpfr_prec_t precision = ExtendedPrecision) { mpfr_init2(m_value, precision); }
+    explicit Number(Extended x) : Number() { mpfr_set_ld(m_value, x, MPFR_RNDN); }
+    Number(const Number&) = delete;
+    Number& operator=(const Number&) = delete;
+    ~Number() { mpfr_clear(m_value); }
+
+    operator mpfr_ptr() { return m_value; }
+    operator mpfr_srcptr() const { return m_value; }
+
+private:
+    mpfr_t m_value;
 };
 
-ReducedAngle reduce(Extended x, const AngleUnit& unit)
+// MPFR's exponent range narrowed to the extended type's for the rounding of one result,
+// so overflow, underflow and subnormals come out as the extended type has them.
+class ExtendedRange {
+public:
+    ExtendedRange() : m_emin(mpfr_get_emin()), m_emax(mpfr_get_emax())
+    {
+        mpfr_set_emin(ExtendedEmin);
+        mpfr_set_emax(ExtendedEmax);
+    }
+    ExtendedRange(const ExtendedRange&) = delete;
+    ExtendedRange& operator=(const ExtendedRange&) = delete;
+    ~ExtendedRange()
+    {
+        mpfr_set_emin(m_emin);
+        mpfr_set_emax(m_emax);
+    }
+
+private:
+    mpfr_exp_t m_emin;
+    mpfr_exp_t m_emax;
+};
+
+// The extended value of a result that `ternary` says is above (> 0), below or exactly the
+// true one, rounded once more where it lies among the subnormals.
+Extended extendedOf(Number& result, int ternary)
 {
-    int quotient = 0;
-    const Extended remainder = std::remquo(x, unit.quarterTurn, &quotient);
-    return {remainder, quotient & 3};
+    mpfr_subnormalize(result, ternary, MPFR_RNDN);
+    return finite(mpfr_get_ld(result, MPFR_RNDN));
 }
 
-// True when `multiple` times r is exactly the quarter turn. The plain product is rounded,
-// so the fma (slow for this type, so only asked when the product matches) confirms it:
-// 33.3... grads, the nearest value to a third of 100, does not count.
-bool isExactPart(Extended r, Extended multiple, const AngleUnit& unit)
+// The correctly rounded extended value of an MPFR function of extended arguments.
+template <class Function, class... Arguments>
+Extended correctlyRounded(Function function, Arguments... arguments)
 {
-    return multiple * magnitude(r) == unit.quarterTurn && std::fma(multiple, magnitude(r), -unit.quarterTurn) == 0;
+    const ExtendedRange range;
+    Number result;
+    const int ternary = function(result, static_cast<mpfr_srcptr>(Number(arguments))..., MPFR_RNDN);
+    return extendedOf(result, ternary);
+}
+
+// The correctly rounded extended value of a result that MPFR has no single function for:
+// `approximate` gives it at a precision with an error below 2^-(precision - lostBits)
+// of its size, and the precision doubles until that settles the rounding.
+template <class Approximation>
+Extended roundedOnceSettled(Approximation approximate, mpfr_prec_t lostBits)
+{
+    for (mpfr_prec_t precision = 2 * ExtendedPrecision;; precision *= 2) {
+        Number approximation(precision);
+        approximate(approximation, precision);
+        const bool settled =
+            mpfr_can_round(approximation, precision - lostBits, MPFR_RNDN, MPFR_RNDN, ExtendedPrecision);
+        // An exact midpoint between two extended values never settles; 4096 bits decide
+        // every case but that, where rounding to the even one is right anyway.
+        if (settled || precision >= 4096 || !mpfr_number_p(approximation)) {
+            const ExtendedRange range;
+            Number result;
+            const int ternary = mpfr_set(result, approximation, MPFR_RNDN);
+            return extendedOf(result, mpfr_check_range(result, ternary, MPFR_RNDN));
+        }
+    }
+}
+
+// sin, cos and tan of an angle in degrees or grads: MPFR's sinu, cosu and tanu take the
+// angle in units of which a full turn holds the given number, with no rounded pi.
+using TurnFunction = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
+
+Extended inTurns(TurnFunction function, Extended x, const AngleUnit& unit)
+{
+    return correctlyRounded(
+        [function, &unit](mpfr_ptr r, mpfr_srcptr angle, mpfr_rnd_t rnd) { return function(r, angle, unit.fullTurn, rnd); },
+        x);
 }
 
 // Exact zeros come out unsigned: cos 90 degrees is 0, not -0.
@@ -96,72 +153,11 @@ Extended unsignedZero(Extended value)
     return value == 0 ? 0 : value;
 }
 
-// sine and cosine of a reduced remainder: sin 30 degrees is exactly one half.
-Extended sineOfRemainder(Extended r, const AngleUnit& unit)
+// True when x is an odd number of quarter turns, where the tangent has a pole.
+bool isOddQuarterTurn(Extended x, const AngleUnit& unit)
 {
-    if (isExactPart(r, 3, unit))
-        return withSignOf(r, 0.5L);
-    return std::sin(r * unit.radians);
-}
-
-Extended cosineOfRemainder(Extended r, const AngleUnit& unit)
-{
-    return std::cos(r * unit.radians);
-}
-
-// The sine of `quadrant` quarter turns plus r: sin r, cos r, -sin r, -cos r.
-Extended sineInQuadrant(int quadrant, Extended r, const AngleUnit& unit)
-{
-    const Extended value = quadrant % 2 == 0 ? sineOfRemainder(r, unit) : cosineOfRemainder(r, unit);
-    return unsignedZero(quadrant >= 2 ? -value : value);
-}
-
-// tan 45 degrees (50 grads) is exactly 1.
-Extended tangentOfRemainder(Extended r, const AngleUnit& unit)
-{
-    if (isExactPart(r, 2, unit))
-        return withSignOf(r, 1);
-    return std::tan(r * unit.radians);
-}
-
-// x^n for a whole n; powl handles the signs, and underflows silently to 0 where the
-// power tends to zero (10^-5000). A negative n goes through 1 / x^|n| while that power is
-// a normal value: 10^-2 is then the correctly rounded 0.01, as 10^2 is exact, where powl
-// misses it by an ulp.
-Extended wholePower(Extended x, Extended n)
-{
-    if (n < 0) {
-        const Extended reciprocal = std::pow(x, -n);
-        if (std::isnormal(reciprocal))
-            return 1 / reciprocal;
-    }
-    return finite(std::pow(x, n));
-}
-
-// log10l misses powers of ten by an ulp (log 1000 = 3.0000000000000000002). For the
-// extended value nearest 10^k the correctly rounded logarithm is k, and log10l is within
-// an ulp; so a result within an ulp of a whole number is that number, which for any
-// other argument is still within 2 ulps of the true logarithm.
-Extended wholeWithinUlp(Extended logarithm)
-{
-    const Extended whole = std::nearbyint(logarithm);
-    const Extended size = magnitude(whole);
-    const Extended ulp = std::nextafter(size, std::numeric_limits<Extended>::infinity()) - size;
-    return magnitude(logarithm - whole) <= ulp ? whole : logarithm;
-}
-
-// An integer root y of x lands on the exact root when there is one: the computed root is
-// within an ulp or two, so the exact root, if representable, is it or a neighbour, and
-// a neighbour whose y-th power rounds to x is within half an ulp of the true root anyway.
-std::optional<Extended> exactRoot(Extended x, Extended y, Extended root)
-{
-    if (!isWhole(y) || magnitude(y) < 2)
-        return std::nullopt;
-    constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
-    for (const Extended candidate : {root, std::nextafter(root, -Infinity), std::nextafter(root, Infinity)})
-        if (std::pow(candidate, y) == x)
-            return candidate;
-    return std::nullopt;
+    int quotient = 0;
+    return std::remquo(x, unit.quarterTurn, &quotient) == 0 && quotient % 2 != 0;
 }
 
 }  // namespace
@@ -203,19 +199,34 @@ Extended XLn(Extended x)
         throw EZeroDivide();
     if (x < 0)
         throw EInvalidOp();
-    return finite(std::log(x));
+    return correctlyRounded(mpfr_log, x);
 }
 
 Extended XExp(Extended x)
 {
-    return finite(std::exp(x));
+    return correctlyRounded(mpfr_exp, x);
+}
+
+Extended XSin(Extended x)
+{
+    return correctlyRounded(mpfr_sin, x);
+}
+
+Extended XCos(Extended x)
+{
+    return correctlyRounded(mpfr_cos, x);
 }
 
 Extended XTan(Extended x)
 {
     if (magnitude(x) >= TangentLimit)
         raise("Angle Magnitude Too Large");
-    return finite(std::tan(x));
+    return correctlyRounded(mpfr_tan, x);
+}
+
+Extended XArcTan(Extended x)
+{
+    return correctlyRounded(mpfr_atan, x);
 }
 
 Extended XArcTan2(Extended x, Extended y)
@@ -227,36 +238,31 @@ Extended XArcTan2(Extended x, Extended y)
     }
     if (IsZero(y))
         return x > 0 ? 0 : Pi;
-    return finite(std::atan2(y, x));
+    return correctlyRounded(mpfr_atan2, y, x);
 }
 
-// (1 - x)(1 + x) keeps the digits of 1 - x^2 near |x| = 1, where 1 - x * x loses them,
-// and the arctangent of the two sides is exact at the ends: arcsin(1) is pi/2.
 Extended XArcSin(Extended x)
 {
     if (magnitude(x) > 1)
         raise("Invalid Value");
-    return std::atan2(x, std::sqrt((1 - x) * (1 + x)));
+    return correctlyRounded(mpfr_asin, x);
 }
 
 Extended XArcCos(Extended x)
 {
     if (magnitude(x) > 1)
         raise("Value must be <= 1");
-    return std::atan2(std::sqrt((1 - x) * (1 + x)), x);
+    return correctlyRounded(mpfr_acos, x);
 }
 
 Extended XSinIn(Extended x, const AngleUnit& unit)
 {
-    const auto [r, quadrant] = reduce(x, unit);
-    return sineInQuadrant(quadrant, r, unit);
+    return unsignedZero(inTurns(mpfr_sinu, x, unit));
 }
 
-// cos x = sin(x + a quarter turn)
 Extended XCosIn(Extended x, const AngleUnit& unit)
 {
-    const auto [r, quadrant] = reduce(x, unit);
-    return sineInQuadrant((quadrant + 1) & 3, r, unit);
+    return unsignedZero(inTurns(mpfr_cosu, x, unit));
 }
 
 // The tangent keeps the radian routine's limit on the angle's size.
@@ -264,46 +270,43 @@ Extended XTanIn(Extended x, const AngleUnit& unit)
 {
     if (magnitude(x) * unit.radians >= TangentLimit)
         raise("Angle Magnitude Too Large");
-    const auto [r, quadrant] = reduce(x, unit);
-    if (quadrant % 2 == 0)
-        return unsignedZero(tangentOfRemainder(r, unit));
-    if (r == 0)
+    if (isOddQuarterTurn(x, unit))
         raise(NotDefined);
-    return -1 / tangentOfRemainder(r, unit);
+    return unsignedZero(inTurns(mpfr_tanu, x, unit));
 }
 
 Extended XSinh(Extended x)
 {
-    return finite(std::sinh(x));
+    return correctlyRounded(mpfr_sinh, x);
 }
 
 Extended XCosh(Extended x)
 {
-    return finite(std::cosh(x));
+    return correctlyRounded(mpfr_cosh, x);
 }
 
 Extended XTanh(Extended x)
 {
-    return std::tanh(x);
+    return correctlyRounded(mpfr_tanh, x);
 }
 
 Extended XArSinh(Extended x)
 {
-    return std::asinh(x);
+    return correctlyRounded(mpfr_asinh, x);
 }
 
 Extended XArCosh(Extended x)
 {
     if (x < 1)
         raise(NotDefined);
-    return std::acosh(x);
+    return correctlyRounded(mpfr_acosh, x);
 }
 
 Extended XArTanh(Extended x)
 {
     if (magnitude(x) >= 1)
         raise(NotDefined);
-    return std::atanh(x);
+    return correctlyRounded(mpfr_atanh, x);
 }
 
 // Every positive value has a logarithm, also those below the zero tolerance.
@@ -311,19 +314,19 @@ Extended XLog10(Extended x)
 {
     if (!(x > 0))
         raise("Value must be > 0");
-    return wholeWithinUlp(finite(std::log10(x)));
+    return correctlyRounded(mpfr_log10, x);
 }
 
 Extended XLog2(Extended x)
 {
     if (!(x > 0))
         raise("Value must be > 0");
-    return finite(std::log2(x));
+    return correctlyRounded(mpfr_log2, x);
 }
 
 Extended XExp2(Extended x)
 {
-    return finite(std::exp2(x));
+    return correctlyRounded(mpfr_exp2, x);
 }
 
 Extended XtoI(Extended x, std::int32_t n)
@@ -332,7 +335,7 @@ Extended XtoI(Extended x, std::int32_t n)
         return 1;
     if (x == 0 && n < 0)
         raise("Cannot Raise 0 to a Negative Power");
-    return wholePower(x, n);
+    return correctlyRounded([n](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_pow_si(r, base, n, rnd); }, x);
 }
 
 // Only an exact zero base is zero: 1E-400 ^ 0.5 is 1E-200, a value like any other.
@@ -345,26 +348,35 @@ Extended XtoY(Extended x, Extended y)
             raise("Cannot Raise 0 to a Negative Power");
         return 0;
     }
-    if (!isWhole(y)) {
-        if (x < 0)
-            raise("Invalid XtoY");
-        return finite(std::pow(x, y));
-    }
-    return wholePower(x, y);
+    if (x < 0 && !isWhole(y))
+        raise("Invalid XtoY");
+    return correctlyRounded(mpfr_pow, x, y);
 }
 
-// 1/y is rounded, and x^(rounded 1/y) would carry that rounding times ln x: thousands
-// of ulps for a large x. The rest lo = 1/y - hi is exact through fma, and
-// x^(hi + lo) = x^hi (1 + lo ln|x|) to far below an ulp.
+// x to the power 1/y, where 1/y is the true quotient, not its rounding: a whole y takes
+// MPFR's root; any other y the power to 1/y computed wider until the rounding is settled.
+// The error of 1/y grows by the factor |ln x / y| < 2^14 |1/y| in the power.
 Extended XRoot(Extended x, Extended y)
 {
-    const Extended hi = checkedDiv(1, y);
-    const Extended lo = std::fma(-hi, y, 1) / y;
-    const Extended power = XtoY(x, hi);
-    if (lo == 0 || power == 0)
-        return power;
-    const Extended root = finite(power + power * (lo * std::log(magnitude(x))));
-    return exactRoot(x, y, root).value_or(root);
+    const Extended reciprocal = checkedDiv(1, y);
+    if (isWhole(reciprocal) && reciprocal * y == 1)  // y = 1/2^k: a whole power
+        return XtoY(x, reciprocal);
+    if (x < 0)
+        raise("Invalid XtoY");
+    if (x == 0)
+        return XtoY(x, reciprocal);
+    if (isWhole(y) && magnitude(y) <= 0x1p62L) {
+        const auto degree = static_cast<long>(y);
+        return correctlyRounded([degree](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_rootn_si(r, base, degree, rnd); }, x);
+    }
+    const int exponentOfReciprocal = std::ilogb(reciprocal) + 1;
+    return roundedOnceSettled(
+        [x, y](mpfr_ptr root, mpfr_prec_t precision) {
+            Number exponent(precision);
+            mpfr_ui_div(exponent, 1, Number(y), MPFR_RNDN);
+            mpfr_pow(root, Number(x), exponent, MPFR_RNDN);
+        },
+        16 + std::max(exponentOfReciprocal, 0));
 }
 
 Extended XLnGamma(Extended x)
@@ -372,33 +384,33 @@ Extended XLnGamma(Extended x)
     if (isGammaPole(x))
         raise(NotDefined);
     int sign = 1;
-    const Extended lnGamma = finite(lgammal_r(x, &sign));
+    const Extended lnGamma = correctlyRounded(
+        [&sign](mpfr_ptr r, mpfr_srcptr z, mpfr_rnd_t rnd) { return mpfr_lgamma(r, &sign, z, rnd); }, x);
     if (sign < 0)
         throw EInvalidOp();  // the logarithm of a negative gamma
     return lnGamma;
 }
 
 // Far out on the negative axis gamma underflows to 0, so its reciprocal overflows; where
-// gamma overflows, its reciprocal underflows silently to 0.
+// gamma overflows, its reciprocal underflows silently to 0. Gamma and the division each
+// round once: within 2 units of the wider precision.
 Extended XRecGamma(Extended x)
 {
     if (isGammaPole(x))
         return 0;
-    const Extended gamma = std::tgamma(x);
-    if (std::isinf(gamma))
-        return 0;
-    if (gamma == 0)
-        throw EOverflow();
-    return checkedDiv(1, gamma);
+    return roundedOnceSettled(
+        [x](mpfr_ptr reciprocal, mpfr_prec_t) {
+            mpfr_gamma(reciprocal, Number(x), MPFR_RNDN);
+            mpfr_ui_div(reciprocal, 1, reciprocal, MPFR_RNDN);
+        },
+        2);
 }
 
 Extended XGamma(Extended x)
 {
     if (isGammaPole(x))
         raise(NotDefined);
-    if (const std::optional<Extended> factorial = exactGamma(x))
-        return *factorial;
-    return finite(std::tgamma(x));
+    return correctlyRounded(mpfr_gamma, x);
 }
 
 // nearbyint rounds ties to even like the FPU's integer store, and stays exact beyond the

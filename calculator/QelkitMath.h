@@ -11,8 +11,8 @@ namespace pelbrook {
 // Extended-precision routines behind the calculator's functions. Each returns a finite
 // value or raises an EMathError (its own messages, or the platform's overflow,
 // division-by-zero and invalid-operation errors); none hands on an infinity or a NaN.
-// The calculator shows up to 18 digits, so each aims at the correctly rounded result:
-// within 2 units in the last place, and exact wherever the true result is representable.
+// Each result is the correctly rounded one, computed by MPFR at the extended type's
+// precision and exponent range (subnormals included), so every processor gives its bits.
 
 inline constexpr Extended Pi = 3.141592653589793238462643L;
 inline constexpr Extended HalfPi = 1.570796326794896619231322L;
@@ -24,14 +24,16 @@ inline constexpr Extended RadiansToDegrees = 57.29577951308232087679815481410517
 inline constexpr Extended GradsToRadians = 0.01570796326794896619231321691639751L;
 inline constexpr Extended RadiansToGrads = 63.66197723675813430755350534900574L;
 
-// An angle unit beside radians: a quarter turn in the unit, and one unit in radians.
+// An angle unit beside radians: a quarter turn in the unit, one unit in radians and the
+// units in a full turn.
 struct AngleUnit {
     Extended quarterTurn;
     Extended radians;
+    unsigned long fullTurn;
 };
 
-inline constexpr AngleUnit Degrees{90, DegreesToRadians};
-inline constexpr AngleUnit Grads{100, GradsToRadians};
+inline constexpr AngleUnit Degrees{90, DegreesToRadians, 360};
+inline constexpr AngleUnit Grads{100, GradsToRadians, 400};
 
 // Tests and small routines
 bool IsNegative(Extended x);
@@ -40,19 +42,22 @@ Extended XFloor(Extended x);
 Extended XCeil(Extended x);
 Extended XSign(Extended x);
 
-// The platform's natural logarithm and exponential with their faults raised.
+// The natural logarithm and exponential with their faults raised.
 Extended XLn(Extended x);
 Extended XExp(Extended x);
 
 // Trigonometry, in radians
+Extended XSin(Extended x);
+Extended XCos(Extended x);
 Extended XTan(Extended x);
+Extended XArcTan(Extended x);
 Extended XArcTan2(Extended x, Extended y);  // the angle of the point (x, y): x first
 Extended XArcSin(Extended x);
 Extended XArcCos(Extended x);
 
-// Trigonometry in degrees or grads. The angle is reduced exactly in its own unit, so
-// sin(30) is 0.5 and cos(90) is 0 in degrees, however many turns lie before them; the
-// tangent at an odd multiple of a quarter turn raises "Not Defined for that Value".
+// Trigonometry in degrees or grads, with no rounded pi: sin(30) is 0.5 and cos(90) is 0 in
+// degrees, however many turns lie before them; the tangent at an odd multiple of a quarter
+// turn raises "Not Defined for that Value".
 Extended XSinIn(Extended x, const AngleUnit& unit);
 Extended XCosIn(Extended x, const AngleUnit& unit);
 Extended XTanIn(Extended x, const AngleUnit& unit);
@@ -70,7 +75,7 @@ Extended XLog10(Extended x);
 Extended XLog2(Extended x);
 Extended XExp2(Extended x);
 
-// Powers; XRoot(x, y) is x to the power 1/y, exact where the root is.
+// Powers; XRoot(x, y) is x to the power 1/y for the true quotient 1/y.
 Extended XtoI(Extended x, std::int32_t n);
 Extended XtoY(Extended x, Extended y);
 Extended XRoot(Extended x, Extended y);

@@ -210,7 +210,10 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
         write(out, "pelbrook-convert (Pelbrook v" + std::string(kProgramVersion) + ")\n");
         return ExitStatus::Converted;
     }
-    useLocaleSeparators();
+    if (options.locale)
+        useLocaleSeparators(options.format.lakh);
+    else
+        useScriptSeparators(options.format.lakh);
     const TQelAngleMode angleMode = options.degrees ? TQelAngleMode::eamDegrees : TQelAngleMode::eamRadians;
     if (options.mode == Mode::Eval) {
         write(out, formatResult(readValue(options.expression, angleMode), options.format) + "\n");
@@ -230,14 +233,15 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
         return convertLines(converter, in, out);
     const auto& operands = options.operands;
     if (options.mode == Mode::All) {
-        write(out, everyUnitLines(index, only, operands[0], operands[1], options.format, angleMode));
-        return ExitStatus::Converted;
+        const LineResult lines = everyUnitLines(index, only, operands[0], operands[1], options.format, angleMode);
+        write(out, lines.text);
+        return lines.status;
     }
     write(out, converter.convertText(operands[0], operands[1], operands[2]) + "\n");
     if (options.chain)
         write(out, chainLine(index, only, operands[1], operands[2]) + "\n");
     if (options.feetInches)
-        write(out, feetInchesLine(converter, operands[0], operands[1], options.denominator, angleMode) + "\n");
+        write(out, feetInchesLine(index, only, converter, operands[0], operands[1], options.denominator) + "\n");
     return ExitStatus::Converted;
 }
 

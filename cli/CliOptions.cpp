@@ -3,7 +3,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/EchoedText.h"
-#include "numtext/SignificantText.h"
+#include "settings/SettingsTable.h"
 
 #include <charconv>
 
@@ -22,14 +22,21 @@ constexpr std::string_view kUsage =
     "\n"
     "FROM and TO are unit names (either English spelling, any case), enumerators such as\n"
     "edtFeet, or common symbols such as m, ft, kg, lb, L, degC, kWh. VALUE may be an\n"
-    "expression such as 4+1/12 or 2*sin(30)+1, evaluated in radians.\n"
+    "expression such as 4+1/12 or 2*sin(30)+1, evaluated in radians. From feet or inches,\n"
+    "VALUE may be a length in feet and inches: 3'11\", 3 ft 11 1/4 in, 3′ 11 ¼″.\n"
+    "\n"
+    "Numbers are read and written the same way whatever the locale: \".\" is the decimal\n"
+    "point and \",\" the thousands separator, allowed only between groups of three digits\n"
+    "(1,234.5; with --lakh, 12,34,567). Text that could be misread (1,5, 2 3, 5e) is refused.\n"
     "\n"
     "Options:\n"
     "  -c, --category NAME  look for units in this category only (tab caption, name or euc...)\n"
     "      --decimals N     exactly N decimals (0 to 18); default up to 18, trailing zeros dropped\n"
     "      --sig N          N significant figures (1 to 19), in exponent form below 0.0001\n"
     "      --group          thousands separators\n"
-    "      --lakh           thousands separators in the lakh pattern\n"
+    "      --lakh           thousands separators in the lakh pattern, read and written\n"
+    "      --locale         read and write numbers with the decimal and thousands\n"
+    "                       separators of the user's locale (LC_NUMERIC)\n"
     "      --exact          the shortest text that reads back to the same 80-bit value\n"
     "      --us             US English unit names (meter, liter)\n"
     "      --eval EXPRESSION print the value of an expression\n"
@@ -41,8 +48,11 @@ constexpr std::string_view kUsage =
     "      --denominator N  the inch fractions of --feet-inches: 16 (default), 32 or 64\n"
     "      --help, --version\n"
     "\n"
-    "Exit status: 0 converted, 1 a value or conversion refused or a failed read or write,\n"
-    "2 a usage error.\n";
+    "Results too small for 18 decimals are written in the exponent form (1E-20), as those\n"
+    "too large for 18 digits are (1E20).\n"
+    "\n"
+    "Exit status: 0 converted, 1 a value or conversion refused (with --all, any unit's) or\n"
+    "a failed read or write, 2 a usage error.\n";
 
 // Walks the arguments; an option's value is the text after '=' or the next argument.
 class ArgumentReader {
@@ -76,22 +86,30 @@ private:
     std::size_t m_next = 0;
 };
 
-// A whole number from lowest to highest: --decimals 0 to 18, --sig 1 to 19.
-int parseWholeNumber(std::string_view option, std::string_view text, int lowest, int highest)
+// A whole number the setting of that key allows; `needs` starts the message for any other.
+int parseSettingValue(std::string_view text, const char* key, const std::string& needs)
 {
-    int number = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || number < lowest || number > highest)
-        throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(lowest) + " to "
-                         + std::to_string(highest) + ", not " + quoted(text));
-    return number;
+    const LegalValues& legal = SettingRowOf(key).legal;
+    int value = -1;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !legal.Allows(value))
+        throw UsageError(needs + legal.Text() + ", not " + quoted(text));
+    return value;
+}
+
+int parseDecimals(std::string_view text)
+{
+    return parseSettingValue(text, "Decimal Places", "--decimals needs a whole number from ");
+}
+
+int parseSignificantFigures(std::string_view text)
+{
+    return parseSettingValue(text, "Significant Figures", "--sig needs a whole number from ");
 }
 
 int parseDenominator(std::string_view text)
 {
-    if (text == "16" || text == "32" || text == "64")
-        return text[0] == '1' ? 16 : text[0] == '3' ? 32 : 64;
-    throw UsageError("--denominator needs 16, 32 or 64, not " + quoted(text));
+    return parseSettingValue(text, "Inch Fraction", "--denominator needs ");
 }
 
 Mode operandMode(const CliOptions& options, bool inputIsTerminal)
@@ -136,16 +154,17 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
         else if (name == "-c" || name == "--category")
             options.category = reader.valueOf(name, inlineValue, hasInline);
         else if (name == "--decimals")
-            options.format.decimals = parseWholeNumber(name, reader.valueOf(name, inlineValue, hasInline), 0, kMaxDecimals);
+            options.format.decimals = parseDecimals(reader.valueOf(name, inlineValue, hasInline));
         else if (name == "--sig")
-            options.format.figures = parseWholeNumber(name, reader.valueOf(name, inlineValue, hasInline),
-                                                      kMinSignificantFigures, kMaxSignificantFigures);
+            options.format.figures = parseSignificantFigures(reader.valueOf(name, inlineValue, hasInline));
         else if (name == "--group")
             options.format.group = true;
         else if (name == "--lakh")
             options.format.lakh = true;
         else if (name == "--exact")
             options.format.exact = true;
+        else if (name == "--locale")
+            options.locale = true;
         else if (name == "--us")
             options.usNames = true;
         else if (name == "--degrees")

@@ -19,6 +19,7 @@ struct CliOptions {
     OutputFormat format;
     bool usNames = false;
     bool degrees = false;  // expressions in degrees rather than radians
+    bool locale = false;   // numbers in the user's locale rather than with "." and ","
     bool chain = false;        // the chain line after the result
     bool feetInches = false;   // the feet-and-inches line after the result
     int denominator = 16;      // of the inch fractions: 16, 32 or 64

@@ -5,21 +5,12 @@
 #include "calculator/QelkitExpression.h"
 #include "cli/CliErrors.h"
 #include "cli/EchoedText.h"
+#include "conversion/FeetInches.h"
 #include "numtext/QelkitConvert.h"
 
 namespace pelbrook {
 
 namespace {
-
-// Each unit write recomputes with the value held then, which the starting 0 can make fail
-// (litres per 100 km refuse 0); the unit is stored all the same.
-void setUnit(TQelBaseConvertor& convertor, void (TQelBaseConvertor::*write)(int), int code)
-{
-    try {
-        (convertor.*write)(code);
-    } catch (const EMathError&) {
-    }
-}
 
 std::uint32_t pairKey(const UnitRef& from, const UnitRef& to)
 {
@@ -30,21 +21,13 @@ std::uint32_t pairKey(const UnitRef& from, const UnitRef& to)
 }  // namespace
 
 UnitPair::UnitPair(const UnitRef& from, const UnitRef& to)
-    : m_convertor(CreateConvertor(from.category->category))
+    : m_convertor(CreateConvertor(from.category->category)), m_from(from.code), m_to(to.code)
 {
-    setUnit(*m_convertor, &TQelBaseConvertor::SetUnitInCode, from.code);
-    setUnit(*m_convertor, &TQelBaseConvertor::SetUnitOutCode, to.code);
 }
 
 Extended UnitPair::convert(Extended value)
 {
-    // Writing the value held already does not recompute, and the output may then still be
-    // that of an earlier value, or a refused computation may have left none.
-    if (value == m_convertor->ValueIn())
-        m_convertor->Recalculate();
-    else
-        m_convertor->SetValueIn(value);
-    return m_convertor->ValueOut();
+    return m_convertor->Convert(m_from, m_to, value);
 }
 
 namespace {
@@ -124,7 +107,8 @@ ValueReading readExpression(std::string_view text, TQelAngleMode angleMode)
 {
     const ExpressionTranslation translation = translateExpression(text);
     if (!translation.recognised())
-        return refused(DescribeRefusal(translation.refusal, quoted(translation.unknownWord)));
+        return refused(
+            DescribeRefusal(translation.refusal, translation.numberReading, quoted(translation.offendingText)));
     const TypedNumbers numbers = typedNumbers(translation.keyCodes);
     if (numbers.overflow)
         return overflow();
@@ -147,15 +131,27 @@ ValueReading readValueText(std::string_view text, TQelAngleMode angleMode)
         switch (ReadFloatText(text, value)) {
         case FloatTextReading::Read: return {value, {}};
         case FloatTextReading::OutOfRange: return overflow();
-        case FloatTextReading::NoNumber: break;  // 1-2 is still an expression
+        case FloatTextReading::TooSmall: return refused(EUnderflow().what());
+        default: break;  // 1-2 is still an expression, and the evaluator says what is wrong with 1,5
         }
     }
     return readExpression(text, angleMode);
 }
 
+ValueReading readValueIn(const UnitRef& unit, std::string_view text, TQelAngleMode angleMode)
+{
+    if (const std::optional<Extended> length = ReadFeetInchesIn(*unit.category, unit.code, text))
+        return {*length, {}};
+    return readValueText(text, angleMode);
+}
+
 Extended readValue(std::string_view text, TQelAngleMode angleMode)
 {
-    ValueReading reading = readValueText(text, angleMode);
+    return valueOf(readValueText(text, angleMode));
+}
+
+Extended valueOf(ValueReading reading)
+{
     if (!reading.problem.empty())
         throw ValueError(reading.problem);
     return reading.value;
@@ -198,14 +194,14 @@ Converter::PairLookup Converter::lookUp(std::string_view fromText, std::string_v
 {
     UnitMatch from = unit(fromText);
     if (!from.unit)
-        return {nullptr, std::move(from.problem)};
+        return {nullptr, std::move(from.problem), {}};
     UnitMatch to = unit(toText);
     if (!to.unit)
-        return {nullptr, std::move(to.problem)};
+        return {nullptr, std::move(to.problem), {}};
     if (from.unit->category != to.unit->category)
         return {nullptr, "cannot convert " + UnitName(*from.unit) + " [" + CategoryName(*from.unit->category)
-                             + "] to " + UnitName(*to.unit) + " [" + CategoryName(*to.unit->category) + "]"};
-    return {&pair(*from.unit, *to.unit), {}};
+                             + "] to " + UnitName(*to.unit) + " [" + CategoryName(*to.unit->category) + "]", {}};
+    return {&pair(*from.unit, *to.unit), {}, from.unit};
 }
 
 Extended Converter::convert(Extended value, std::string_view from, std::string_view to)
@@ -216,12 +212,20 @@ Extended Converter::convert(Extended value, std::string_view from, std::string_v
     return units.pair->convert(value);
 }
 
+Extended Converter::valueIn(std::string_view value, std::string_view from)
+{
+    UnitMatch unit = this->unit(from);
+    if (!unit.unit)
+        throw UsageError(unit.problem);
+    return valueOf(readValueIn(*unit.unit, value, m_angleMode));
+}
+
 LineResult Converter::convertLine(std::string_view value, std::string_view from, std::string_view to)
 {
     PairLookup units = lookUp(from, to);
     if (!units.pair)
         return {ExitStatus::Usage, std::move(units.problem)};
-    ValueReading reading = readValueText(value, m_angleMode);
+    ValueReading reading = readValueIn(*units.from, value, m_angleMode);
     if (!reading.problem.empty())
         return {ExitStatus::Refused, std::move(reading.problem)};
     try {

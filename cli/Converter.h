@@ -10,13 +10,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace pelbrook {
 
-// A convertor kept with its two units set, converting one value after another.
+// A convertor kept with its two units, converting one value after another.
 class UnitPair {
 public:
     UnitPair(const UnitRef& from, const UnitRef& to);
@@ -24,6 +25,8 @@ public:
 
 private:
     std::unique_ptr<TQelBaseConvertor> m_convertor;
+    int m_from;
+    int m_to;
 };
 
 // A value, or why a text gives none.
@@ -38,7 +41,14 @@ struct ValueReading {
 // any number, an unknown word or the calculator's own error message. Raises nothing.
 ValueReading readValueText(std::string_view text, TQelAngleMode angleMode);
 
-// The same value; raises ValueError with the problem.
+// The value of a VALUE argument of the unit: feet-and-inches text (3'11", 3′ 11 ¼″) when the
+// unit is Feet or Inches, else as readValueText reads it.
+ValueReading readValueIn(const UnitRef& unit, std::string_view text, TQelAngleMode angleMode);
+
+// The value read; raises ValueError with the problem.
+Extended valueOf(ValueReading reading);
+
+// readValueText's value; raises ValueError with the problem.
 Extended readValue(std::string_view text, TQelAngleMode angleMode);
 
 // What one conversion came to: the result text, or the status and message of its refusal.
@@ -53,6 +63,10 @@ class Converter {
 public:
     Converter(const UnitIndex& index, const CategoryInfo* only, const OutputFormat& format,
               TQelAngleMode angleMode = TQelAngleMode::eamRadians);
+
+    // The VALUE argument as a value of the unit `from` (see readValueIn); raises UsageError
+    // for a unit that cannot be used and ValueError for a value that cannot be read.
+    Extended valueIn(std::string_view value, std::string_view from);
 
     // Raises UsageError for units that cannot be used and EMathError for a refused conversion.
     Extended convert(Extended value, std::string_view from, std::string_view to);
@@ -70,10 +84,11 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    // The pair of units, or nullptr and the usage problem.
+    // The pair of units and the From unit, or nullptr and the usage problem.
     struct PairLookup {
         UnitPair* pair = nullptr;
         std::string problem;
+        std::optional<UnitRef> from;
     };
     UnitMatch unit(std::string_view text);
     PairLookup lookUp(std::string_view from, std::string_view to);

@@ -24,8 +24,13 @@ inline constexpr int kMaxDecimals = 18;
 // negative value. The exact form keeps every digit the 80-bit value needs.
 std::string formatResult(Extended value, const OutputFormat& format);
 
+// Numbers in the one form scripts can rely on whatever the locale: "." as the decimal
+// point, "," as the thousands separator; digit groups of three, or lakh groups.
+void useScriptSeparators(bool lakh);
+
 // Takes both separators from the environment's numeric locale; where it names no
-// thousands separator, or one that is not a single character, ',' and ' ' stand in.
-void useLocaleSeparators();
+// thousands separator, or one that is not a single character, ',' and ' ' stand in. Lakh
+// groups are read where asked for or where the locale groups so.
+void useLocaleSeparators(bool lakh);
 
 }  // namespace pelbrook

@@ -30,31 +30,36 @@ std::string chainLine(const UnitIndex& index, const CategoryInfo* only, std::str
     return ChainText(*in.category, in.code, out.code);
 }
 
-std::string everyUnitLines(const UnitIndex& index, const CategoryInfo* only, std::string_view value,
-                           std::string_view from, const OutputFormat& format, TQelAngleMode angleMode)
+LineResult everyUnitLines(const UnitIndex& index, const CategoryInfo* only, std::string_view value,
+                          std::string_view from, const OutputFormat& format, TQelAngleMode angleMode)
 {
     const UnitRef unit = unitOf(index, from, only);
-    std::vector<UnitValue> values = EveryUnitValue(*unit.category, unit.code, readValue(value, angleMode));
+    const Extended x = valueOf(readValueIn(unit, value, angleMode));
+    std::vector<UnitValue> values = EveryUnitValue(*unit.category, unit.code, x);
     const auto nameOf = [&](const UnitValue& v) { return UnitName({unit.category, v.code}); };
     std::stable_sort(values.begin(), values.end(),
                      [&](const UnitValue& a, const UnitValue& b) { return NameSortsBefore(nameOf(a), nameOf(b)); });
-    std::string lines;
+    LineResult lines;
     for (const UnitValue& v : values) {
-        lines.append(nameOf(v)).append("\t");
-        if (v.value)
-            lines.append(formatResult(*v.value, format));
-        else
-            lines.append("error: ").append(v.refusal);
-        lines += '\n';
+        lines.text.append(nameOf(v)).append("\t");
+        if (v.value) {
+            lines.text.append(formatResult(*v.value, format));
+        } else {
+            lines.text.append("error: ").append(v.refusal);
+            lines.status = ExitStatus::Refused;
+        }
+        lines.text += '\n';
     }
     return lines;
 }
 
-std::string feetInchesLine(Converter& converter, std::string_view value, std::string_view from,
-                           int denominator, TQelAngleMode angleMode)
+std::string feetInchesLine(const UnitIndex& index, const CategoryInfo* only, Converter& converter,
+                           std::string_view value, std::string_view from, int denominator)
 {
-    const Extended inches = converter.convert(readValue(value, angleMode), from, "edtInches");
-    const auto length = ToFeetInches(inches, denominator);
+    const Extended typed = converter.valueIn(value, from);
+    converter.convert(typed, from, "edtInches");  // refuses a unit that is no length
+    const UnitRef unit = unitOf(index, from, only);
+    const auto length = LengthInFeetInches(*unit.category, unit.code, typed, denominator);
     if (!length)
         throw ValueError("too long to show in feet and inches");
     return FeetInchesText(*length);

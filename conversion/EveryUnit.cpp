@@ -10,17 +10,6 @@ namespace pelbrook {
 
 namespace {
 
-// A unit write recomputes with the value held then and may be refused; the unit is stored
-// all the same, and the one recomputation that counts follows.
-template <class Write>
-void stored(Write write)
-{
-    try {
-        write();
-    } catch (const EMathError&) {
-    }
-}
-
 unsigned char foldedCase(char c)
 {
     const auto u = static_cast<unsigned char>(c);
@@ -32,15 +21,11 @@ unsigned char foldedCase(char c)
 std::vector<UnitValue> EveryUnitValue(const CategoryInfo& category, int from, Extended value)
 {
     const std::unique_ptr<TQelBaseConvertor> convertor = CreateConvertor(category.category);
-    stored([&] { convertor->SetValueIn(value); });
-    stored([&] { convertor->SetUnitInCode(from); });
     std::vector<UnitValue> values;
     for (const UnitRow& row : category.units) {
         UnitValue& unit = values.emplace_back(UnitValue{row.code, std::nullopt, {}});
-        stored([&] { convertor->SetUnitOutCode(row.code); });
         try {
-            convertor->Recalculate();
-            unit.value = convertor->ValueOut();
+            unit.value = convertor->Convert(from, row.code, value);
         } catch (const EMathError& e) {
             unit.refusal = e.what();
         }
@@ -50,12 +35,7 @@ std::vector<UnitValue> EveryUnitValue(const CategoryInfo& category, int from, Ex
 
 Extended ConvertedValue(const CategoryInfo& category, int from, int to, Extended value)
 {
-    const std::unique_ptr<TQelBaseConvertor> convertor = CreateConvertor(category.category);
-    stored([&] { convertor->SetValueIn(value); });
-    stored([&] { convertor->SetUnitInCode(from); });
-    stored([&] { convertor->SetUnitOutCode(to); });
-    convertor->Recalculate();
-    return convertor->ValueOut();
+    return CreateConvertor(category.category)->Convert(from, to, value);
 }
 
 bool NameSortsBefore(std::string_view a, std::string_view b)

@@ -1,15 +1,17 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/FeetInches.h"
 
+#include "conversion/EveryUnit.h"
 #include "conversion/QelkitUnits.h"
 #include "numtext/QelkitConvert.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+
+#include <mpfr.h>
 
 namespace pelbrook {
 
@@ -47,13 +49,51 @@ std::string fractionText(int numerator, int denominator)
     return digitsIn(numerator, kSuperscripts) + std::string(kFractionSlash) + digitsIn(denominator, kSubscripts);
 }
 
-// The error in two significant digits: 0.0059, 0.00061.
-std::string errorText(Extended error)
+// The error in two significant digits, trailing zeros dropped: 0.0059, 0.00061, 1.2E-19.
+std::string errorText(const RoundingError& error)
 {
-    const Extended magnitude = std::fabs(error);
-    const int decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(magnitude))), 0, 18);
-    std::string text = error > 0 ? "+" : "−";
-    return text += FloatToFixedTextTrimmed(magnitude, decimals);
+    std::string digits = error.digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string text = error.negative ? "−" : "+";
+    constexpr long MostDecimals = 18;
+    if (error.exponent >= -MostDecimals + static_cast<long>(digits.size()) - 1) {
+        // 59 at -3 -> 0.0059
+        text += "0";
+        text += DecimalSeparator();
+        return text.append(static_cast<std::size_t>(-error.exponent - 1), '0') + digits;
+    }
+    // 12 at -19 -> 1.2E-19
+    text += digits.front();
+    if (digits.size() > 1)
+        text.append(1, DecimalSeparator()).append(digits.substr(1));
+    return text + "E" + std::to_string(error.exponent);
+}
+
+// An MPFR number wide enough for every value below to be exact.
+class ExactNumber {
+public:
+    ExactNumber() { mpfr_init2(m_value, 256); }
+    ExactNumber(const ExactNumber&) = delete;
+    ExactNumber& operator=(const ExactNumber&) = delete;
+    ~ExactNumber() { mpfr_clear(m_value); }
+    operator mpfr_ptr() { return m_value; }
+
+private:
+    mpfr_t m_value;
+};
+
+// Two significant digits of an exact value that is not zero, correctly rounded.
+RoundingError twoDigits(mpfr_ptr error)
+{
+    RoundingError rounded;
+    rounded.negative = mpfr_sgn(error) < 0;
+    mpfr_exp_t exponent = 0;
+    char* digits = mpfr_get_str(nullptr, &exponent, 10, 2, error, MPFR_RNDN);
+    rounded.digits = digits + (rounded.negative ? 1 : 0);
+    mpfr_free_str(digits);
+    rounded.exponent = static_cast<long>(exponent) - 1;  // mpfr gives 0.59 × 10^-2
+    return rounded;
 }
 
 // Reads the text from its start, one piece at a time.
@@ -84,7 +124,8 @@ public:
         return false;
     }
 
-    // Digits with at most one decimal point ('.' or the decimal separator).
+    // Digits with at most one decimal separator; a point that may be a thousands separator
+    // (5.5 with a comma for decimals) is no decimal point, so the text is refused.
     std::optional<Extended> number()
     {
         skipBlanks();
@@ -95,17 +136,19 @@ public:
             const char c = m_rest[used];
             if (c >= '0' && c <= '9') {
                 digits += c;
-            } else if ((c == '.' || c == DecimalSeparator()) && !point) {
-                digits += '.';
+            } else if (c == DecimalSeparator() && !point) {
+                digits += c;
                 point = true;
             } else {
                 break;
             }
         }
-        if (digits.empty() || digits == ".")
+        // Read as numbers are everywhere, not by the C library, whose locale may not agree.
+        Extended value = 0;
+        if (!ParseFloatText(digits, value))
             return std::nullopt;
         m_rest.remove_prefix(used);
-        return std::strtold(digits.c_str(), nullptr);
+        return value;
     }
 
     // A fraction: 1/4, ¼ or ⁵⁄₁₆, after an optional '-' joining it to whole inches.
@@ -130,10 +173,11 @@ public:
     }
 
 private:
+    // Blanks of any width: the line may be copied with no-break or narrow spaces.
     void skipBlanks()
     {
-        while (!m_rest.empty() && m_rest.front() == ' ')
-            m_rest.remove_prefix(1);
+        for (std::size_t blank; (blank = BlankLength(m_rest)) != 0;)
+            m_rest.remove_prefix(blank);
     }
 
     bool startsWithNoCase(std::string_view word) const
@@ -231,12 +275,21 @@ bool IsFeetInchesDenominator(int denominator)
     return denominator == 16 || denominator == 32 || denominator == 64;
 }
 
-std::optional<FeetInches> ToFeetInches(Extended inches, int denominator)
+// Every number below is exact in 256 bits: the value's 64 bits times at most 36 × 64, and
+// the difference of the rounded length (below 2^60 marks) and the true one, whose last bit
+// lies above 2^-78 wherever the rounded length is not 0 (else the difference is the true
+// length itself).
+std::optional<FeetInches> ToFeetInches(Extended value, int inchesPerUnit, int denominator)
 {
-    if (!std::isfinite(inches) || std::fabs(inches) > kMaxFeet * 12 || !IsFeetInchesDenominator(denominator))
+    const Extended magnitude = std::fabs(value) * inchesPerUnit;
+    if (!std::isfinite(magnitude) || magnitude > kMaxFeet * 12 || !IsFeetInchesDenominator(denominator))
         return std::nullopt;
-    const Extended magnitude = std::fabs(inches);
-    const auto parts = static_cast<std::int64_t>(std::llroundl(magnitude * denominator));
+    ExactNumber marks;  // the true length in 1/denominator inches
+    mpfr_set_ld(marks, std::fabs(value), MPFR_RNDN);
+    mpfr_mul_si(marks, marks, static_cast<long>(inchesPerUnit) * denominator, MPFR_RNDN);
+    ExactNumber nearest;
+    mpfr_round(nearest, marks);  // halves away from zero
+    const auto parts = static_cast<std::int64_t>(mpfr_get_sj(nearest, MPFR_RNDN));
     const std::int64_t perFoot = 12 * static_cast<std::int64_t>(denominator);
     FeetInches length;
     length.feet = parts / perFoot;
@@ -245,10 +298,24 @@ std::optional<FeetInches> ToFeetInches(Extended inches, int denominator)
     const int common = rest == 0 ? denominator : std::gcd(rest, denominator);
     length.numerator = rest / common;
     length.denominator = denominator / common;
-    length.negative = inches < 0 && parts != 0;
-    const Extended shown = static_cast<Extended>(parts) / denominator;
-    length.error = inches < 0 ? magnitude - shown : shown - magnitude;
+    length.negative = value < 0 && parts != 0;
+    ExactNumber error;  // shown less true, in inches, for the length's own sign
+    mpfr_sub(error, nearest, marks, MPFR_RNDN);
+    mpfr_div_si(error, error, value < 0 ? -denominator : denominator, MPFR_RNDN);
+    if (!mpfr_zero_p(error))
+        length.error = twoDigits(error);
     return length;
+}
+
+std::optional<FeetInches> LengthInFeetInches(const CategoryInfo& category, int from, Extended value, int denominator)
+{
+    using enum TQelDistType;
+    if (category.category != TQelUnitCategory::eucDistance)
+        return std::nullopt;
+    const auto unit = static_cast<TQelDistType>(from);
+    if (unit == edtFeet || unit == edtInches || unit == edtYards)
+        return ToFeetInches(value, unit == edtFeet ? 12 : unit == edtYards ? 36 : 1, denominator);
+    return ToFeetInches(ConvertedValue(category, from, static_cast<int>(edtInches), value), 1, denominator);
 }
 
 std::string FeetInchesText(const FeetInches& length)
@@ -260,7 +327,7 @@ std::string FeetInchesText(const FeetInches& length)
     if (length.numerator != 0)
         text.append(" ").append(fractionText(length.numerator, length.denominator));
     text += "″";
-    if (length.error != 0)
+    if (!length.error.digits.empty())
         text.append(" (").append(errorText(length.error)).append("″)");
     return text;
 }

@@ -11,6 +11,15 @@
 
 namespace pelbrook {
 
+// The length shown less the true length, in inches, rounded to two significant digits from
+// its exact value: 0.0059 is digits "59" at exponent -3 (5.9 × 10^-3). No digits when the
+// length lies on a mark.
+struct RoundingError {
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+};
+
 // A length as feet, whole inches and the nearest fraction of an inch in lowest terms.
 struct FeetInches {
     bool negative = false;
@@ -18,19 +27,25 @@ struct FeetInches {
     int inches = 0;
     int numerator = 0;    // 0: no fraction
     int denominator = 1;  // a power of two up to the chosen one
-    Extended error = 0;   // the length shown less the true length, in inches; 0 when exact
+    RoundingError error;
 };
 
 // The denominators offered: sixteenths, thirty-seconds and sixty-fourths of an inch.
 bool IsFeetInchesDenominator(int denominator);
 
-// The length in inches, rounded to the nearest 1/denominator inch (halves away from zero);
-// nothing for a length that is not finite or beyond 10^15 feet, where the fraction means
-// nothing any more.
-std::optional<FeetInches> ToFeetInches(Extended inches, int denominator);
+// The length value × inchesPerUnit inches, taken exactly, rounded to the nearest
+// 1/denominator inch (halves away from zero); nothing for a length that is not finite or
+// beyond 10^15 feet, where the fraction means nothing any more.
+std::optional<FeetInches> ToFeetInches(Extended value, int inchesPerUnit, int denominator);
+
+// The value of the From unit as feet and inches: from Feet, Inches or Yards the typed value
+// scaled exactly, from any other length its conversion to inches; nothing for a unit of
+// another category. Raises EMathError where the conversion is refused.
+std::optional<FeetInches> LengthInFeetInches(const CategoryInfo& category, int from, Extended value, int denominator);
 
 // "3′ 11 ¼″", "−11 ⁵⁄₁₆″", with the rounding error when the length is not exact:
-// "3′ 11 ¼″ (+0.0059″)". The error has two significant digits and the decimal separator.
+// "3′ 11 ¼″ (+0.0059″)". The error has two significant digits and the decimal separator,
+// in E form where fixed digits would need more than 18 decimals: "(−1.2E-19″)".
 std::string FeetInchesText(const FeetInches& length);
 
 // Reads feet-and-inches text into inches: 3'11-1/4", 3 ft 11 1/4 in, 5' 6.5", 3′ 11 ¼″,

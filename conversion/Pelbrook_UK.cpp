@@ -97,7 +97,7 @@ constexpr InterfaceTexts kInternationalTexts{
             "Most of the conversions are only done to about 4 significant figures. Thus whilst Pelbrook can display many decimal places, when using the results normally only the first 4 significant figures should be used.",
             "For Example:",
             "Result: 0.0000012345678",
-            "Would be be reported as 0.000001235 or 1.235E-06",
+            "Would be reported as 0.000001235 or 1.235E-06",
             "Result: 123,456.789",
             "Would be reported as 123,500 or 1.235E+05",
         },

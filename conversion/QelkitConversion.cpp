@@ -93,6 +93,26 @@ const CategoryInfo* FindCategory(TQelUnitCategory category)
     return nullptr;
 }
 
+std::vector<Step> ConversionChain::steps() const
+{
+    std::vector<Step> steps(in.begin(), in.end());
+    steps.insert(steps.end(), out.begin(), out.end());
+    return steps;
+}
+
+ConversionChain ConversionSteps(const CategoryInfo& category, int from, int to)
+{
+    if (from == to)
+        return {};
+    std::span<const Step> in = category.units[static_cast<std::size_t>(from)].toBase.steps();
+    std::span<const Step> out = category.units[static_cast<std::size_t>(to)].fromBase.steps();
+    while (!in.empty() && !out.empty() && in.back().UndoneBy(out.front())) {
+        in = in.first(in.size() - 1);
+        out = out.subspan(1);
+    }
+    return {in, out};
+}
+
 const char* CategoryEnumerator(TQelUnitCategory category)
 {
     return kCategoryEnumerators.at(static_cast<std::size_t>(category));

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pelbrook {
 
@@ -27,25 +28,60 @@ enum class TQelUnitCategory : std::uint8_t {
 };
 inline constexpr int kCategoryCount = 36;
 
+// A constant the tables compute, with the form they write it in: "(1/3600)", "[1÷0.0254÷12]".
+struct Constant {
+    Extended value;
+    const char* written;
+};
+
+// The extended value nearest p/q, written (p/q): one constant, not two steps.
+template <long long P, long long Q>
+struct FractionText {
+    static constexpr std::size_t digits(long long n) { return n < 10 ? 1 : 1 + digits(n / 10); }
+    static constexpr auto text = [] {
+        std::array<char, digits(P) + digits(Q) + 4> t{};
+        std::size_t at = t.size() - 2;
+        t[at] = ')';
+        for (long long n = Q; n > 0 || at == t.size() - 2; n /= 10)
+            t[--at] = static_cast<char>('0' + n % 10);
+        t[--at] = '/';
+        for (long long n = P; n > 0 || t[at] == '/'; n /= 10)
+            t[--at] = static_cast<char>('0' + n % 10);
+        t[--at] = '(';
+        return t;
+    }();
+};
+template <long long P, long long Q>
+inline constexpr Constant Fraction{static_cast<Extended>(P) / Q, FractionText<P, Q>::text.data()};
+
 // One step of a conversion chain: the running value v and a constant k give v × k, v ÷ k,
 // v + k, v − k, k − v or k ÷ v. The last four serve the temperature and fuel formulas.
+// `written` is the constant as the table writes it when that is not its own digits.
 struct Step {
     enum class Op : std::uint8_t { Mul, Div, Add, Sub, SubtractFrom, DivideInto };
     Op op;
     Extended k;
+    const char* written = nullptr;
 
     // The step that undoes this one with the same constant; k − v and k ÷ v undo themselves.
     constexpr Step Inverse() const
     {
         switch (op) {
-        case Op::Mul: return {Op::Div, k};
-        case Op::Div: return {Op::Mul, k};
-        case Op::Add: return {Op::Sub, k};
-        case Op::Sub: return {Op::Add, k};
+        case Op::Mul: return {Op::Div, k, written};
+        case Op::Div: return {Op::Mul, k, written};
+        case Op::Add: return {Op::Sub, k, written};
+        case Op::Sub: return {Op::Add, k, written};
         case Op::SubtractFrom:
         case Op::DivideInto: break;
         }
         return *this;
+    }
+
+    // True when `next` undoes this step exactly in words: × c then ÷ c, + c then − c and
+    // the other way round, with the identical constant.
+    constexpr bool UndoneBy(const Step& next) const
+    {
+        return op != Op::SubtractFrom && op != Op::DivideInto && next.op == Inverse().op && next.k == k;
     }
 
     Extended Apply(Extended v) const
@@ -63,10 +99,31 @@ struct Step {
 };
 constexpr Step Mul(Extended k) { return {Step::Op::Mul, k}; }
 constexpr Step Div(Extended k) { return {Step::Op::Div, k}; }
+constexpr Step Mul(Constant k) { return {Step::Op::Mul, k.value, k.written}; }
+constexpr Step Div(Constant k) { return {Step::Op::Div, k.value, k.written}; }
 constexpr Step Add(Extended k) { return {Step::Op::Add, k}; }
 constexpr Step Sub(Extended k) { return {Step::Op::Sub, k}; }
 constexpr Step SubtractFrom(Extended k) { return {Step::Op::SubtractFrom, k}; }
 constexpr Step DivideInto(Extended k) { return {Step::Op::DivideInto, k}; }
+
+// The running value after every step, overflow and all.
+inline Extended RunSteps(std::span<const Step> steps, Extended value)
+{
+    for (const Step& step : steps)
+        value = step.Apply(value);
+    return value;
+}
+
+// Raises EOverflow when a chain took a finite value out of the extended range. Every
+// constant is finite and non-zero, so an infinity that one step produces stays infinite
+// through the rest of the chain: a single check at the end finds any overflow. (k ÷ v is
+// taken only of a value that is not zero, which its convertor has made sure of.)
+inline Extended CheckedChainResult(Extended result, Extended value)
+{
+    if (std::isinf(result) && std::isfinite(value))
+        throw EOverflow();
+    return result;
+}
 
 // A chain of steps carried out left to right, each rounded to 64 bits; never folded.
 class Steps {
@@ -89,26 +146,27 @@ public:
         return r;
     }
 
-    // Raises EOverflow when an intermediate leaves the extended range. Every constant is
-    // finite and non-zero, so an infinity that one step produces stays infinite through the
-    // rest of the chain: a single check at the end finds any overflow. (k ÷ v is taken only
-    // of a value that is not zero, which its convertor has made sure of.)
-    Extended Apply(Extended value) const
-    {
-        Extended running = value;
-        for (std::size_t i = 0; i < m_count; ++i)
-            running = m_steps[i].Apply(running);
-        if (std::isinf(running) && std::isfinite(value))
-            throw EOverflow();
-        return running;
-    }
+    Extended Run(Extended value) const { return RunSteps(steps(), value); }
+    Extended Apply(Extended value) const { return CheckedChainResult(Run(value), value); }
 
     constexpr std::size_t size() const { return m_count; }
     constexpr const Step& operator[](std::size_t i) const { return m_steps[i]; }
+    constexpr std::span<const Step> steps() const { return {m_steps.data(), m_count}; }
 
 private:
     std::array<Step, kMax> m_steps{};
     std::size_t m_count = 0;
+};
+
+// The steps of one conversion in two runs: what is left of the From unit's chain into the
+// base unit, then what is left of the To unit's chain out of it.
+struct ConversionChain {
+    std::span<const Step> in;
+    std::span<const Step> out;
+
+    std::size_t size() const { return in.size() + out.size(); }
+    std::vector<Step> steps() const;
+    Extended Apply(Extended value) const { return CheckedChainResult(RunSteps(out, RunSteps(in, value)), value); }
 };
 
 inline constexpr Steps Unchanged{};
@@ -177,6 +235,11 @@ struct CategoryInfo {
     std::uint8_t baseCode;
     std::span<const UnitRow> units;
 };
+
+// The steps that take a value from one unit of the category to another: none from a unit to
+// itself; else the From unit's chain into the base unit and the To unit's chain out of it,
+// where the two meet each step undone by the next (× c ÷ c, + c − c) left out, repeatedly.
+ConversionChain ConversionSteps(const CategoryInfo& category, int from, int to);
 
 // The tables of the 21 categories, one file each under units/.
 extern const CategoryInfo kTemperatureCategory;

@@ -28,10 +28,15 @@ void TQelBaseConvertor::SetValueIn(Extended value)
     Recalculate();
 }
 
-void TQelBaseConvertor::SetUnitCode(int& unit, int code)
+void TQelBaseConvertor::CheckUnitCode(int code) const
 {
     if (code < 0 || code >= NoUnits())
         throw std::out_of_range("unit code " + std::to_string(code) + " out of range");
+}
+
+void TQelBaseConvertor::SetUnitCode(int& unit, int code)
+{
+    CheckUnitCode(code);
     if (code == unit)
         return;
     unit = code;
@@ -50,6 +55,11 @@ void TQelBaseConvertor::SetStoreCtrl(TQelStoreCtrl* store)
     m_store = store;
     if (m_store)
         m_store->FreeNotification(this);
+}
+
+void TQelBaseConvertor::StoreDestroyed()
+{
+    SetStoreCtrl(nullptr);
 }
 
 int TQelBaseConvertor::GetNoUnits() const
@@ -72,17 +82,17 @@ void TQelBaseConvertor::Recalculate()
 
 Extended TQelBaseConvertor::Convert(int from, int to, Extended value) const
 {
-    return FromBase(to, ToBase(from, value));
+    CheckUnitCode(from);
+    CheckUnitCode(to);
+    RefuseInBase(from, to, value);
+    return ConversionSteps(*m_category, from, to).Apply(value);
 }
 
-Extended TQelBaseConvertor::ToBase(int code, Extended value) const
-{
-    return m_category->units[static_cast<std::size_t>(code)].toBase.Apply(value);
-}
+void TQelBaseConvertor::RefuseInBase(int, int, Extended) const {}
 
-Extended TQelBaseConvertor::FromBase(int code, Extended value) const
+Extended TQelBaseConvertor::InBase(int code, Extended value) const
 {
-    return m_category->units[static_cast<std::size_t>(code)].fromBase.Apply(value);
+    return m_category->units[static_cast<std::size_t>(code)].toBase.Run(value);
 }
 
 std::vector<TQelUnitListEntry> TQelBaseConvertor::GetUnitList(bool includeHidden) const
@@ -161,11 +171,13 @@ void RefuseBelowFahrenheitZero(Extended v)
 
 }  // namespace
 
-// The formulas are the table's chains; the tests of Kelvin, Fahrenheit, Réaumur and Rankine
-// look at the input, those of Rømer, Delisle and Newton at the Celsius result.
-Extended TQelTempConvertor::ToBase(int code, Extended v) const
+// The tests of Kelvin, Fahrenheit, Réaumur and Rankine look at the input, those of Rømer,
+// Delisle and Newton at the Celsius value; every unit out of Celsius tests that value, and
+// so does Celsius to itself, for no temperature lies below absolute zero.
+void TQelTempConvertor::RefuseInBase(int from, int to, Extended v) const
 {
-    switch (static_cast<TQelTempType>(code)) {
+    const auto unit = static_cast<TQelTempType>(from);
+    switch (unit) {
     case ettKelvin:
         RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Kelvin");
         break;
@@ -187,18 +199,11 @@ Extended TQelTempConvertor::ToBase(int code, Extended v) const
     case ettNewton:
         break;
     }
-    const Extended celsius = TQelBaseConvertor::ToBase(code, v);
-    const auto unit = static_cast<TQelTempType>(code);
+    const Extended celsius = InBase(from, v);
     if (unit == ettRomer || unit == ettDelisle || unit == ettNewton)
         RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below 0 Rankine");
-    return celsius;
-}
-
-Extended TQelTempConvertor::FromBase(int code, Extended t) const
-{
-    if (static_cast<TQelTempType>(code) != ettCelsius)
-        RefuseBelow(t, CelsiusLimit(), "Temperature cannot be below -273.15 C");
-    return TQelBaseConvertor::FromBase(code, t);
+    if (static_cast<TQelTempType>(to) != ettCelsius || from == to)
+        RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below -273.15 C");
 }
 
 // ---- Fuel consumption --------------------------------------------------------------------
@@ -209,19 +214,14 @@ constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Ki
 
 }  // namespace
 
-// Litres per 100 km is a reciprocal; its chain is taken only of a value that is not zero.
-Extended TQelFuelConvertor::ToBase(int code, Extended v) const
+// Litres per 100 km is a reciprocal; its chain is taken only of a value that is not zero,
+// and no value that is zero in kilometres per litre is turned into one.
+void TQelFuelConvertor::RefuseInBase(int from, int to, Extended v) const
 {
-    if (code == kLitresPer100Km && IsZero(v))
+    if (from == kLitresPer100Km && IsZero(v))
         throw EMathError("Litres per 100 KM cannot be 0!");
-    return TQelBaseConvertor::ToBase(code, v);
-}
-
-Extended TQelFuelConvertor::FromBase(int code, Extended k) const
-{
-    if (code == kLitresPer100Km && IsZero(k))
+    if (to == kLitresPer100Km && IsZero(InBase(from, v)))
         throw EMathError("Kilometres per Litre cannot be 0!");
-    return TQelBaseConvertor::FromBase(code, k);
 }
 
 // ---- Factory -----------------------------------------------------------------------------

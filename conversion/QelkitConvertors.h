@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "base/QelkitStore.h"
 #include "conversion/QelkitConversion.h"
-#include "conversion/QelkitStore.h"
 #include "conversion/QelkitUnits.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ struct TQelUnitListEntry {
 
 // Converts one value between two units of a category through the category's base unit.
 // Writing a property that changes something recomputes; reading ValueOut never does.
-class TQelBaseConvertor {
+class TQelBaseConvertor : private TQelStoreLink {
 public:
     TQelBaseConvertor() = default;
     TQelBaseConvertor(const TQelBaseConvertor&) = delete;
@@ -52,6 +52,12 @@ public:
     // The category's table; nullptr for the bare base class.
     const CategoryInfo* Category() const { return m_category; }
 
+    // The value converted from one unit to another by ConversionSteps, after the category's
+    // tests on the value and on its value in the base unit; raises EMathError when refused
+    // and std::out_of_range for a code that names no unit. Keeps nothing: the properties
+    // above stay as they are.
+    Extended Convert(int from, int to, Extended value) const;
+
     virtual int GetNoUnits() const;
     virtual int GetNoHiddenUnits() const;
     virtual void Recalculate();
@@ -61,18 +67,24 @@ public:
 protected:
     explicit TQelBaseConvertor(const CategoryInfo& category);
 
-    // A value of the unit into the category's base unit and out of it again, by the unit's
-    // chains; temperature and fuel consumption override them with their formulas.
-    virtual Extended ToBase(int code, Extended value) const;
-    virtual Extended FromBase(int code, Extended value) const;
+    // Refuses a value that the category does not convert from one unit to another (below
+    // absolute zero, a zero fuel value), testing the value and its value in the base unit
+    // whatever steps cancel; temperature and fuel consumption override it. A unit to itself
+    // is tested as a conversion through the base unit would be.
+    virtual void RefuseInBase(int from, int to, Extended value) const;
+
+    // The value in the base unit by the unit's chain, infinite where it overflows.
+    Extended InBase(int code, Extended value) const;
 
 private:
-    // From one unit through the base unit to another.
-    Extended Convert(int from, int to, Extended value) const;
+    // The linked store is going away: the link is cleared through SetStoreCtrl.
+    void StoreDestroyed() override;
     // Opens the linked store for the work and closes it again, also when the work fails.
     template <class Work>
     void WithOpenStore(Work work);
     std::string HiddenKey(std::size_t code) const;
+    // Raises std::out_of_range for a code that names no unit of the category.
+    void CheckUnitCode(int code) const;
     void SetUnitCode(int& unit, int code);
 
     const CategoryInfo* m_category = nullptr;
@@ -120,8 +132,7 @@ public:
     QEL_UNIT_PROPERTIES(Temp)
 
 protected:
-    Extended ToBase(int code, Extended value) const override;
-    Extended FromBase(int code, Extended value) const override;
+    void RefuseInBase(int from, int to, Extended value) const override;
 };
 
 // Litres per 100 kilometres is a reciprocal and refuses zero; the other units are chains.
@@ -130,8 +141,7 @@ public:
     QEL_UNIT_PROPERTIES(Fuel)
 
 protected:
-    Extended ToBase(int code, Extended value) const override;
-    Extended FromBase(int code, Extended value) const override;
+    void RefuseInBase(int from, int to, Extended value) const override;
 };
 
 QEL_CONVERTOR(TQelDistConvertor, TQelDistType, kDistanceCategory, Dist)

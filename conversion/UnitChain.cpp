@@ -27,10 +27,10 @@ bool isScaling(const Step& step)
     return step.op == Op::Mul || step.op == Op::Div;
 }
 
-// A constant as its shortest exact digits, its sign kept.
-std::string constantText(Extended k)
+// A constant as the table writes it, else as its shortest exact digits, its sign kept.
+std::string constantText(const Step& step)
 {
-    return shortestText(k);
+    return step.written ? step.written : shortestText(step.k);
 }
 
 // "× 12 × 0.0254"
@@ -38,7 +38,7 @@ std::string listText(std::span<const Step> steps)
 {
     std::string text;
     for (const Step& step : steps)
-        text += joined({text.empty() ? "" : " ", step.op == Op::Mul ? "× " : "÷ ", constantText(step.k)});
+        text += joined({text.empty() ? "" : " ", step.op == Op::Mul ? "× " : "÷ ", constantText(step)});
     return text;
 }
 
@@ -48,10 +48,10 @@ class Formula {
 public:
     void apply(const Step& step)
     {
-        const std::string k = constantText(step.k);
+        const std::string k = constantText(step);
         // Adding or subtracting a negative constant reads as its opposite: x − 273.15.
         const bool negative = step.k < 0;
-        const std::string magnitude = constantText(negative ? -step.k : step.k);
+        const std::string magnitude = negative ? shortestText(-step.k) : k;
         switch (step.op) {
         case Op::Mul: product("× ", k); break;
         case Op::Div: product("÷ ", k); break;
@@ -93,18 +93,6 @@ private:
 
 }  // namespace
 
-std::vector<Step> ConversionSteps(const CategoryInfo& category, int from, int to)
-{
-    const Steps& in = category.units[static_cast<std::size_t>(from)].toBase;
-    const Steps& out = category.units[static_cast<std::size_t>(to)].fromBase;
-    std::vector<Step> steps;
-    for (std::size_t i = 0; i < in.size(); ++i)
-        steps.push_back(in[i]);
-    for (std::size_t i = 0; i < out.size(); ++i)
-        steps.push_back(out[i]);
-    return steps;
-}
-
 std::string StepsText(std::span<const Step> steps)
 {
     if (steps.empty())
@@ -121,7 +109,7 @@ std::string ChainText(const CategoryInfo& category, int from, int to)
 {
     const auto names = UnitNameTable(category.category);
     return joined({names[static_cast<std::size_t>(from)], " → ", names[static_cast<std::size_t>(to)], ": ",
-                   StepsText(ConversionSteps(category, from, to))});
+                   StepsText(ConversionSteps(category, from, to).steps())});
 }
 
 }  // namespace pelbrook

@@ -5,15 +5,11 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
 namespace pelbrook {
 
-// The steps a value takes from one unit of the category to another, read from the unit
-// tables: the From unit's chain into the base unit, then the To unit's chain out of it.
-std::vector<Step> ConversionSteps(const CategoryInfo& category, int from, int to);
-
-// The steps as text, each constant in the shortest digits that name its exact 80-bit value.
+// The steps as text, each constant as the table writes it: a decimal as the shortest digits
+// that name its exact 80-bit value, a computed one as "(1/3600)" or "[0.45359237×1000]".
 // Multiplications and divisions alone read as a list: "× 12 × 0.0254". A chain with an
 // addition, a subtraction or the value as divisor reads as a formula in x, bracketed where
 // the order needs it: "(x − 32) × 5 ÷ 9". No step at all reads "unchanged".

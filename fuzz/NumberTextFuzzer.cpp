@@ -2,10 +2,12 @@
 // Number to text for any 80-bit value: the 18 digits of the 128-bit path agree with
 // std::to_chars, the shortest texts read back to the same bits, and every FloatTo routine,
 // at any decimals, separators and switches, writes a text that reads as its plain fixed text.
+// Text to number: any text the parser accepts has its thousands separators at group boundaries
+// (of threes, or of the lakh pattern where that is on).
 //
 // Input: 8 bytes of significand, 2 of sign and exponent, then one byte of decimals and one
 // of choices (separators, lakh, switches, and whether to fold the exponent into the range
-// the 128-bit digit path computes).
+// the 128-bit digit path computes); the rest is a text to read.
 #include "cli/ResultText.h"
 #include "numtext/DecimalDigits.h"
 #include "numtext/QelkitConvert.h"
@@ -108,8 +110,8 @@ void checkLayouts(Extended value, int decimals, std::uint8_t choices)
     using namespace pelbrook;
     constexpr std::array<std::pair<char, char>, 4> kSeparators{{{',', '.'}, {'.', ','}, {' ', ','}, {'\'', '.'}}};
     const auto [thousands, decimal] = kSeparators[choices & 3];
-    const SeparatorScope separators(thousands, decimal);
     const bool lakh = (choices & 4) != 0;
+    const SeparatorScope separators(thousands, decimal, lakh);
     Extended plain = 0;
     ParseFloatText(FloatToFixedText(value, decimals), plain);
     const std::string texts[] = {
@@ -137,6 +139,52 @@ void checkLayouts(Extended value, int decimals, std::uint8_t choices)
     }
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A text the parser accepts has its thousands separators only where the writer puts them:
+// the integer part, its digits grouped again in threes (or lakh groups where those are on),
+// is the same text, and none follows the decimal separator. The no-break blanks count as a
+// blank separator.
+void checkAcceptedGroups(std::string text, std::uint8_t choices)
+{
+    using namespace pelbrook;
+    constexpr std::array<std::pair<char, char>, 4> kSeparators{{{',', '.'}, {'.', ','}, {' ', ','}, {'\'', '.'}}};
+    const auto [thousands, decimal] = kSeparators[choices & 3];
+    const bool lakh = (choices & 4) != 0;
+    const SeparatorScope separators(thousands, decimal, lakh);
+    Extended value = 0;
+    if (!ParseFloatText(text, value) || !std::isfinite(value))
+        return;
+    if (thousands == ' ')
+        for (const char* blank : {"\u00a0", "\u202f", "\u2009"})
+            for (std::size_t at; (at = text.find(blank)) != std::string::npos;)
+                text.replace(at, std::strlen(blank), " ");
+    const std::size_t start = text.find_first_of("0123456789");
+    if (start == std::string::npos)
+        return;
+    std::size_t end = start;
+    while (end < text.size() && (isDigit(text[end]) || text[end] == thousands))
+        ++end;
+    while (text[end - 1] == thousands)
+        --end;  // a blank after the number
+    if (text.find(thousands, start) >= end)
+        return;
+    const std::string integer = text.substr(start, end - start);
+    std::string threes = integer;
+    std::erase(threes, thousands);
+    std::string lakhGroups = threes;
+    GroupDigits(threes, false);
+    GroupDigits(lakhGroups, true);
+    if (integer != threes && !(lakh && integer == lakhGroups))
+        __builtin_trap();
+    const std::size_t point = text.find(decimal, end);
+    if (point != std::string::npos && thousands != ' ' && text.find(thousands, point) != std::string::npos)
+        __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -155,5 +203,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isfinite(value))
         checkDigitsAndShortestTexts(value);
     checkLayouts(value, decimals, choices);
+    checkAcceptedGroups(std::string(reinterpret_cast<const char*>(data) + 12, size - 12), choices);
     return 0;
 }

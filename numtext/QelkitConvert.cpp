@@ -17,6 +17,7 @@ namespace {
 struct NumberTextState {
     char thousandSeparator = ',';
     char decimalSeparator = '.';
+    bool lakhGrouping = false;
     bool blankWhenZero = false;
     bool showPlusSign = false;
 };
@@ -195,14 +196,8 @@ std::string withSign(std::int64_t value, const std::string& digits)
 
 // ---- text to number ---------------------------------------------------------------------
 
-bool isTrailingMark(char c)
-{
-    return c == '+' || c == '-' || c == 'E' || c == 'e' || c == state.decimalSeparator;
-}
-
-// A matched number: value = (negative ? -1 : 1) x digits x 10^scale.
+// A matched number: value = digits x 10^scale.
 struct DecimalMantissa {
-    bool negative = false;
     std::string digits;
     std::int64_t scale = 0;
 };
@@ -216,16 +211,6 @@ bool takeSign(std::string_view& text)
     return negative;
 }
 
-std::string_view digitRun(std::string_view& text)
-{
-    std::size_t count = 0;
-    while (count < text.size() && isDigit(text[count]))
-        ++count;
-    const std::string_view run = text.substr(0, count);
-    text.remove_prefix(count);
-    return run;
-}
-
 // Exponent digits beyond any extended range only need to stay beyond it.
 std::int64_t saturatedExponent(std::string_view digits)
 {
@@ -236,43 +221,55 @@ std::int64_t saturatedExponent(std::string_view digits)
     return exponent;
 }
 
-// The text in full: [+|-] digits [separator digits] [(E|e) [+|-] digits], with at least one
-// mantissa digit. The caller has trimmed it, so the blanks around it are already gone.
-std::optional<DecimalMantissa> matchDecimal(std::string_view text)
+// 1234.5e-3 -> 12345 x 10^-4, from the plain text of a number literal.
+DecimalMantissa mantissaOf(std::string_view plain)
 {
-    const bool negative = takeSign(text);
-    const std::string_view integer = digitRun(text);
-    std::string_view fraction;
-    if (!text.empty() && text.front() == state.decimalSeparator) {
-        text.remove_prefix(1);
-        fraction = digitRun(text);
-    }
-    if (integer.empty() && fraction.empty())
-        return std::nullopt;
-
-    std::int64_t exponent = 0;
-    if (!text.empty() && (text.front() == 'E' || text.front() == 'e')) {
-        text.remove_prefix(1);
-        const bool negativeExponent = takeSign(text);
-        const std::string_view power = digitRun(text);
-        if (power.empty())
-            return std::nullopt;
-        exponent = negativeExponent ? -saturatedExponent(power) : saturatedExponent(power);
-    }
-    if (!text.empty())
-        return std::nullopt;
+    const std::size_t mark = std::min(plain.find('e'), plain.size());
+    std::string_view exponent = plain.substr(std::min(mark + 1, plain.size()));
+    const bool negativeExponent = takeSign(exponent);
+    const std::string_view number = plain.substr(0, mark);
+    const std::size_t point = std::min(number.find('.'), number.size());
+    const std::string_view fraction = number.substr(std::min(point + 1, number.size()));
 
     DecimalMantissa mantissa;
-    mantissa.negative = negative;
-    mantissa.digits.reserve(integer.size() + fraction.size());
-    mantissa.digits.append(integer).append(fraction);
-    mantissa.scale = exponent - static_cast<std::int64_t>(fraction.size());
+    mantissa.digits.reserve(number.size());
+    mantissa.digits.append(number.substr(0, point)).append(fraction);
+    const std::int64_t power = saturatedExponent(exponent);
+    mantissa.scale = (negativeExponent ? -power : power) - static_cast<std::int64_t>(fraction.size());
     return mantissa;
 }
 
+// A digit, the decimal separator or a thousands separator other than a blank.
+bool startsNumber(std::string_view text)
+{
+    const char c = text.front();
+    return isDigit(c) || c == state.decimalSeparator || (c == state.thousandSeparator && c != ' ');
+}
+
+// A bracket is a negative mark around the number, never inside it: 1(2)3 is no 123.
+bool bracketInsideNumber(std::string_view text)
+{
+    const std::size_t first = text.find_first_of("0123456789");
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t last = text.find_last_of("0123456789");
+    return text.substr(first, last - first).find_first_of("()") != std::string_view::npos;
+}
+
+// After a number the parser takes nothing but a blank and more digits, which it refuses.
+FloatTextReading leftOver(std::string_view rest)
+{
+    std::size_t blank = 0;
+    for (std::size_t length; (length = BlankLength(rest.substr(blank))) != 0;)
+        blank += length;
+    return blank > 0 && blank < rest.size() && isDigit(rest[blank]) ? FloatTextReading::BlankBetweenDigits
+                                                                      : FloatTextReading::NoNumber;
+}
+
 // The magnitude, correctly rounded by the C library; the text handed to it has no decimal
-// point, so the process locale cannot change its reading. Fails past the extended range.
-std::optional<Extended> extendedMagnitude(DecimalMantissa mantissa)
+// point, so the process locale cannot change its reading. Refused past the extended range,
+// and below it where a number that is not zero would read as zero.
+FloatTextReading extendedMagnitude(DecimalMantissa mantissa, Extended& magnitude)
 {
     // Beyond these the magnitude is past the largest extended value, or far enough below
     // the smallest denormal to round to zero.
@@ -281,22 +278,39 @@ std::optional<Extended> extendedMagnitude(DecimalMantissa mantissa)
 
     std::string& digits = mantissa.digits;
     const std::size_t first = digits.find_first_not_of('0');
+    magnitude = 0;
     if (first == std::string::npos)
-        return Extended{0};
+        return FloatTextReading::Read;
     const std::size_t last = digits.find_last_not_of('0');
     mantissa.scale += static_cast<std::int64_t>(digits.size() - 1 - last);
     digits = digits.substr(first, last + 1 - first);
 
     const std::int64_t place = static_cast<std::int64_t>(digits.size()) + mantissa.scale;
     if (place > kOverflowPlace)
-        return std::nullopt;
+        return FloatTextReading::OutOfRange;
     if (place < kUnderflowPlace)
-        return Extended{0};
+        return FloatTextReading::TooSmall;
     digits += 'e' + std::to_string(mantissa.scale);
     const Extended value = std::strtold(digits.c_str(), nullptr);
     if (std::isinf(value))
-        return std::nullopt;
-    return value;
+        return FloatTextReading::OutOfRange;
+    if (value == 0)
+        return FloatTextReading::TooSmall;
+    magnitude = value;
+    return FloatTextReading::Read;
+}
+
+// The text with each U+2212 as "-", so the marks and signs below see one minus.
+std::string withAsciiMinus(std::string_view text)
+{
+    std::string ascii;
+    ascii.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t minus = MinusLength(text);
+        ascii += minus > 0 ? '-' : text.front();
+        text.remove_prefix(std::max<std::size_t>(minus, 1));
+    }
+    return ascii;
 }
 
 // ---- integer texts ----------------------------------------------------------------------
@@ -338,8 +352,20 @@ std::int64_t saturatedInt64(std::uint64_t magnitude, bool negative)
     return static_cast<std::int64_t>(std::min(magnitude, kMax));
 }
 
+// Thousands separators count only between groups, in integers as in every number read:
+// 1,5 is no 15, nor is 12 34 under a blank separator 1234.
+bool misgrouped(std::string_view text)
+{
+    std::string_view rest = trimmed(text);
+    takeSign(rest);
+    return !rest.empty() && startsNumber(rest)
+           && ScanNumberLiteral(rest).reading == FloatTextReading::MisplacedThousands;
+}
+
 IntegerRead readInteger(std::string_view text)
 {
+    if (misgrouped(text))
+        return {};
     // Past this no further digit is read; the few values above the 64-bit range that the
     // last digit can still reach are held at its ends instead of wrapping round.
     constexpr std::uint64_t kReadLimit = 922337203685477580;
@@ -384,6 +410,16 @@ void SetDecimalSeparator(char separator)
     state.decimalSeparator = separator;
 }
 
+bool LakhGrouping()
+{
+    return state.lakhGrouping;
+}
+
+void SetLakhGrouping(bool on)
+{
+    state.lakhGrouping = on;
+}
+
 bool TextBlankWhenZero()
 {
     return state.blankWhenZero;
@@ -405,7 +441,7 @@ void SetTextShowPlusSign(bool on)
 }
 
 SeparatorScope::SeparatorScope()
-    : m_thousands(state.thousandSeparator), m_decimal(state.decimalSeparator)
+    : m_thousands(state.thousandSeparator), m_decimal(state.decimalSeparator), m_lakh(state.lakhGrouping)
 {
 }
 
@@ -415,10 +451,16 @@ SeparatorScope::SeparatorScope(char thousands, char decimal) : SeparatorScope()
     state.decimalSeparator = decimal;
 }
 
+SeparatorScope::SeparatorScope(char thousands, char decimal, bool lakh) : SeparatorScope(thousands, decimal)
+{
+    state.lakhGrouping = lakh;
+}
+
 SeparatorScope::~SeparatorScope()
 {
     state.thousandSeparator = m_thousands;
     state.decimalSeparator = m_decimal;
+    state.lakhGrouping = m_lakh;
 }
 
 TextSwitchScope::TextSwitchScope(bool blankWhenZero, bool showPlusSign)
@@ -556,26 +598,31 @@ std::string StripNegativeMarks(std::string_view text, bool& negative)
 
 FloatTextReading ReadFloatText(std::string_view text, Extended& value)
 {
-    // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  3.5E+ -> 3.5;  1E5000 too large
+    // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  1,5, 3.5E+ and 1E5000 refused
     value = 0;
-    const std::string plain = StripThousandSeparators(without(text, '%'));
-    bool negative = false;
-    const std::string unsignedText = StripNegativeMarks(plain, negative);
-
-    std::string_view rest = unsignedText;
-    while (!rest.empty() && isTrailingMark(rest.back())) {
-        rest.remove_suffix(1);
-        rest = trimmed(rest);
-    }
-    const auto mantissa = rest.empty() ? std::nullopt : matchDecimal(rest);
-    if (!mantissa)
+    if (bracketInsideNumber(text))
         return FloatTextReading::NoNumber;
-    const auto magnitude = extendedMagnitude(*mantissa);
-    if (!magnitude)
-        return FloatTextReading::OutOfRange;
+    bool negative = false;
+    const std::string unsignedText = StripNegativeMarks(withAsciiMinus(text), negative);
+
+    // Percent and plus signs go at the end only: 5%0 is no 50.
+    std::string_view rest = unsignedText;
+    while (rest.ends_with('+') || rest.ends_with('%'))
+        rest = trimmed(rest.substr(0, rest.size() - 1));
     // A minus sign left after the marks is one more mark, not a second negation.
-    value = mantissa->negative || negative ? -*magnitude : *magnitude;
-    return FloatTextReading::Read;
+    negative = takeSign(rest) || negative;
+    if (rest.empty() || !startsNumber(rest))
+        return FloatTextReading::NoNumber;
+    const NumberLiteral literal = ScanNumberLiteral(rest);
+    if (literal.reading != FloatTextReading::Read)
+        return literal.reading;
+    if (literal.length < rest.size())
+        return leftOver(rest.substr(literal.length));
+    Extended magnitude = 0;
+    const FloatTextReading reading = extendedMagnitude(mantissaOf(literal.plain), magnitude);
+    if (reading == FloatTextReading::Read)
+        value = negative ? -magnitude : magnitude;
+    return reading;
 }
 
 bool ParseFloatText(std::string_view text, Extended& value)

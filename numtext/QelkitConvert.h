@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Extended.h"
+#include "numtext/NumberLiteral.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,9 @@ char ThousandSeparator();
 void SetThousandSeparator(char separator);
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
+// The readers take digit groups in the lakh pattern (12,34,567) instead of threes while on.
+bool LakhGrouping();
+void SetLakhGrouping(bool on);
 
 // Output switches, off unless a numeric field turns them on for one formatting call.
 bool TextBlankWhenZero();  // a value that counts as zero gives the empty text
@@ -26,12 +30,13 @@ void SetTextBlankWhenZero(bool on);
 bool TextShowPlusSign();  // a value above zero gets a "+" in front
 void SetTextShowPlusSign(bool on);
 
-// Saves both separators and puts them back when the scope ends, also on an exception.
-// The second form swaps the given separators in for the scope.
+// Saves both separators and the grouping and puts them back when the scope ends, also on an
+// exception. The other forms swap the given separators (and grouping) in for the scope.
 class SeparatorScope {
 public:
     SeparatorScope();
     SeparatorScope(char thousands, char decimal);
+    SeparatorScope(char thousands, char decimal, bool lakh);
     ~SeparatorScope();
     SeparatorScope(const SeparatorScope&) = delete;
     SeparatorScope& operator=(const SeparatorScope&) = delete;
@@ -39,6 +44,7 @@ public:
 private:
     char m_thousands;
     char m_decimal;
+    bool m_lakh;
 };
 
 // Sets the two output switches for the scope and restores the previous ones at its end.
@@ -71,16 +77,15 @@ std::string FloatToGroupedTextTrimmed(Extended value, int decimals, bool lakh);
 std::string FloatToExponentText(Extended value, int decimals);  // 1234.5 at 4 -> 1.2345E+3
 std::string InsertThousandSeparators(std::string_view text, bool lakh);  // for typed text
 
-// Text to number. The parser forgives "%", thousands separators anywhere, brackets and
-// minus signs at either end as one negative mark, and a dangling "E", sign or separator:
-// (1,234.5) -> -1234.5, 7- -> -7, 12e -> 12. Any text of any length is safe.
+// Text to number. The parser forgives a trailing "%", brackets and minus signs (also U+2212)
+// at either end as one negative mark, a dangling "+" or decimal separator: (1,234.5) -> -1234.5,
+// 7- -> -7, 12. -> 12. It never guesses: thousands separators only at group boundaries
+// (1,5 is refused), no blank between digits, no exponent mark without digits (12e), nothing
+// beyond the extended range either way. Any text of any length is safe.
 std::string StripThousandSeparators(std::string_view text);
 std::string StripNegativeMarks(std::string_view text, bool& negative);
 bool ParseFloatText(std::string_view text, Extended& value);  // value 0 on failure
-// ParseFloatText that also says why a text fails: it holds no number in the parser's form,
-// or its number lies beyond the extended range (1e5000, 1.19e4932). Far below the smallest
-// value is no failure: 1e-5000 reads as 0, like any underflow.
-enum class FloatTextReading : std::uint8_t { Read, NoNumber, OutOfRange };
+// ParseFloatText that also says why a text fails (DescribeReading puts it in words).
 FloatTextReading ReadFloatText(std::string_view text, Extended& value);  // value 0 unless Read
 Extended TextToFloatOrZero(std::string_view text);
 Extended TextToFloatDef(std::string_view text, Extended defaultValue);
@@ -88,6 +93,7 @@ Extended TextToFloatDef(std::string_view text, Extended defaultValue);
 Extended TextToFloatRangeDef(std::string_view text, Extended defaultValue);
 // Integers read from the start of the text ("$1F", "0x1F" hexadecimal) up to the first
 // character that does not fit: 12abc -> 12. Values past 64 bits are held at its limits.
+// Thousands separators only at group boundaries: 1,5 reads as nothing, not as 15.
 std::int64_t TextToInt64OrZero(std::string_view text);
 std::int32_t TextToIntClamped(std::string_view text);  // clamped to the 32-bit range
 // The default unless the whole text is one integer inside the 32-bit range.

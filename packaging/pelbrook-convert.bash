@@ -137,7 +137,7 @@ _pelbrook_convert()
         *)
             if [[ -z $after_dashes ]] && { [[ $cur == - ]] || _pelbrook_convert_is_option "$cur"; }; then
                 _pelbrook_convert_offer "$prefix" < <(printf '%s\n' -c --category --decimals --sig --group \
-                    --lakh --exact --us --eval --degrees --list --chain --all --feet-inches \
+                    --lakh --locale --exact --us --eval --degrees --list --chain --all --feet-inches \
                     --denominator --help --version --)
             elif [[ -z $no_operands ]] && ((operands == 1 || operands == 2)); then
                 # FROM or TO

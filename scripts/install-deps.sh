@@ -3,9 +3,14 @@
 # Only what is missing is installed; the package lists are refreshed once, and only when needed.
 set -euo pipefail
 
+# The window's tests run it under Xvfb (xprop and xdotool find it) and on weston's headless
+# Wayland back end; the package test runs lintian; format-check.sh runs clang-format;
+# screenshot.sh takes the picture under openbox with ImageMagick.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libsimpleini-dev
-          desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base)
+          qt6-base-dev qt6-svg-dev qt6-wayland libmpfr-dev
+          desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base
+          xvfb x11-utils xdotool openbox weston lintian clang-format imagemagick git
+          xauth dbus-daemon at-spi2-core)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,6 @@
 #include "settings/ValueForms.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 namespace pelbrook {
@@ -94,13 +93,13 @@ std::string HistoryPath(const std::string& folder, const std::string& name)
 ConversionHistory LoadHistory(const std::string& path)
 {
     const StoredText stored = ReadStoredText(path);
-    return {ReadHistory(stored.text), stored.state != StoredText::State::Unusable};
+    std::vector<HistoryEntry> entries = ReadHistory(stored.text);
+    return {entries, stored.state != StoredText::State::Unusable, entries};
 }
 
 void SaveHistory(const std::string& path, const ConversionHistory& history)
 {
-    std::error_code error;
-    if (!history.replaceable || (history.entries.empty() && !std::filesystem::exists(path, error)))
+    if (!history.replaceable || history.entries == history.asRead)
         return;
     WriteFileAtomically(path, HistoryText(history.entries));
 }

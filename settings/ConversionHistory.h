@@ -23,10 +23,12 @@ struct HistoryEntry {
 inline constexpr std::size_t kHistoryLength = 100;
 
 // The conversions, newest first, and whether the file they came from may be replaced: one
-// that is there but cannot be read (a folder, a binary or huge file) is left alone.
+// that is there but cannot be read (a folder, a binary or huge file) is left alone. A
+// history that is still as it was read leaves its file as it is, byte for byte.
 struct ConversionHistory {
     std::vector<HistoryEntry> entries;
     bool replaceable = true;
+    std::vector<HistoryEntry> asRead;
 };
 
 // Puts the entry first and drops what falls past the last 100. The conversion entered last,
@@ -42,8 +44,8 @@ std::string HistoryText(const std::vector<HistoryEntry>& entries);
 std::string HistoryPath(const std::string& folder, const std::string& name);
 // Reads it tolerantly; a file that cannot be read gives no entries and is not replaceable.
 ConversionHistory LoadHistory(const std::string& path);
-// Writes it whole and atomically, unless it is not replaceable, or it is empty and there is
-// no file to empty. Raises ESettingsWriteError.
+// Writes it whole and atomically, unless it is not replaceable or still as it was read
+// (so nothing is created while there is nothing to keep). Raises ESettingsWriteError.
 void SaveHistory(const std::string& path, const ConversionHistory& history);
 
 }  // namespace pelbrook

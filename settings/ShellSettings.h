@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pelbrook {
 
@@ -49,16 +50,28 @@ inline constexpr const char* PlacementKey = "MainForm";
 // Gives every setting its built-in value.
 void ApplyBuiltInDefaults(SettingsHomes& homes);
 
-// Reads every key of "Defaults" in table order. A missing key, or one that cannot be read,
-// keeps the value held (the prefix and precedence switches fall back to on); a value
-// outside its range is pulled to the nearest end.
-void LoadSettings(const SettingsFile& file, SettingsHomes& homes);
+// The settings as the run found them, so that a save writes only what the run changed.
+struct LoadedSettings {
+    std::vector<std::int32_t> values;  // in table order, as held after loading
+    std::string placement;             // the stored "MainForm" text
+    // What is wrong with the file and what was done about it, for the user; empty when
+    // nothing is.
+    std::string complaint;
+};
 
-// Writes the window placement, then every key of "Defaults" in table order, then what
+// Reads every key of "Defaults" in table order. A missing key keeps the value held (the
+// prefix and precedence switches fall back to on); so does one whose text cannot be read
+// or is not one of the row's legal values, and the complaint says so.
+LoadedSettings LoadSettings(const SettingsFile& file, SettingsHomes& homes);
+
+// Writes the window placement, then the keys of "Defaults" in table order, then what
 // `alsoWrite` sets in sections of its own, in one whole replacement of the file that keeps
-// everything else it holds. Raises ESettingsWriteError.
+// every other byte of it. The file is read again just
+// before: a key is written when this run changed its value since `loaded` (every key, without
+// it) or when the file lacks a usable value for it, so another instance's changes stay.
+// Raises ESettingsWriteError.
 void SaveSettings(const SettingsFile& file, const SettingsHomes& homes, const std::string& placement,
-                  const std::function<void(IniText&)>& alsoWrite = {});
+                  const LoadedSettings* loaded = nullptr, const std::function<void(IniText&)>& alsoWrite = {});
 
 // The stored window placement text; empty when there is none.
 std::string ReadPlacementText(const SettingsFile& file);

@@ -1,45 +1,11 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "settings/ValueForms.h"
 
-#include <array>
 #include <charconv>
-#include <cstdio>
 
 namespace pelbrook {
 
 namespace {
-
-// The 52 names the file may use; where two names share a value the first one is written.
-constexpr std::array<NamedColour, 52> Names{{
-    {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-    {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-    {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-    {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
-    {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream}, {"clMedGray", clMedGray},
-    {"clScrollBar", clScrollBar}, {"clBackground", clBackground}, {"clActiveCaption", clActiveCaption},
-    {"clInactiveCaption", clInactiveCaption}, {"clMenu", clMenu}, {"clWindow", clWindow},
-    {"clWindowFrame", clWindowFrame}, {"clMenuText", clMenuText}, {"clWindowText", clWindowText},
-    {"clCaptionText", clCaptionText}, {"clActiveBorder", clActiveBorder}, {"clInactiveBorder", clInactiveBorder},
-    {"clAppWorkSpace", clAppWorkSpace}, {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
-    {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText}, {"clBtnText", clBtnText},
-    {"clInactiveCaptionText", clInactiveCaptionText}, {"clBtnHighlight", clBtnHighlight},
-    {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}, {"clInfoText", clInfoText}, {"clInfoBk", clInfoBk},
-    {"clHotLight", clHotLight}, {"clGradientActiveCaption", clGradientActiveCaption},
-    {"clGradientInactiveCaption", clGradientInactiveCaption}, {"clMenuHighlight", clMenuHighlight},
-    {"clMenuBar", clMenuBar}, {"clNone", clNone}, {"clDefault", clDefault},
-}};
-
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // Parses all of `digits` in the base; nothing for an empty, partial or too large number.
 template <class T>
@@ -64,11 +30,6 @@ std::optional<std::string_view> hexDigits(std::string_view text)
 
 }  // namespace
 
-std::span<const NamedColour> ColourNames()
-{
-    return Names;
-}
-
 std::optional<std::int32_t> ReadInteger(std::string_view text)
 {
     if (std::optional<std::string_view> hex = hexDigits(text)) {
@@ -85,23 +46,10 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
     return parseWhole<std::int32_t>(text, 10);
 }
 
-std::string ColourToText(TQelColor colour)
-{
-    for (const NamedColour& named : Names) {
-        if (named.colour == colour)
-            return std::string(named.name);
-    }
-    char text[10];
-    std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(colour.value()));
-    return text;
-}
-
 std::optional<TQelColor> ReadColourText(std::string_view text)
 {
-    for (const NamedColour& named : Names) {
-        if (equalIgnoringCase(named.name, text))
-            return named.colour;
-    }
+    if (std::optional<TQelColor> named = ColourFromName(text))
+        return named;
     if (std::optional<std::int32_t> value = ReadInteger(text))
         return TQelColor::fromInteger(*value);
     return std::nullopt;

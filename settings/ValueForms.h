@@ -1,11 +1,10 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #pragma once
 
-#include "look/QelkitColor.h"
+#include "look/QelkitColorNames.h"
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,17 +18,6 @@ enum class ValueForm : std::uint8_t { Integer, Boolean, ColourText };
 // 32 bits, is no integer.
 std::optional<std::int32_t> ReadInteger(std::string_view text);
 
-struct NamedColour {
-    std::string_view name;
-    TQelColor colour;
-};
-
-// Every colour name the file may use, RGB colours first, then the system colours and the two
-// sentinels; where two names share a value the first one is written.
-std::span<const NamedColour> ColourNames();
-
-// The colour's name when it has one, else "$" and eight upper-case hexadecimal digits.
-std::string ColourToText(TQelColor colour);
 // A colour name (in any case) or an integer; nothing for any other text.
 std::optional<TQelColor> ReadColourText(std::string_view text);
 

@@ -1,7 +1,9 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "settings/WindowPlacement.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <charconv>
 
 namespace pelbrook {
@@ -54,26 +56,32 @@ std::string FormatPlacement(const WindowPlacement& placement)
     return text;
 }
 
+namespace {
+
+// One axis of MoveOntoDesktop: the span [low, low + size) fitted into [first, last).
+std::pair<int, int> fitSpan(std::int64_t low, std::int64_t size, std::int64_t first, std::int64_t last)
+{
+    size = std::min(size, last - first);
+    if (low + size > last)
+        low = last - size;
+    if (low < first)
+        low = first;
+    return {static_cast<int>(low), static_cast<int>(low + size)};
+}
+
+}  // namespace
+
 PlacementRect MoveOntoDesktop(PlacementRect rect, const PlacementRect& desktop)
 {
-    auto shift = [&rect](int dx, int dy) {
-        rect = {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
-    };
-    if (rect.right > desktop.right)
-        shift(desktop.right - rect.right, 0);
-    if (rect.bottom > desktop.bottom)
-        shift(0, desktop.bottom - rect.bottom);
-    if (rect.left < desktop.left)
-        shift(desktop.left - rect.left, 0);
-    if (rect.top < desktop.top)
-        shift(0, desktop.top - rect.top);
-    return rect;
+    const auto [left, right] = fitSpan(rect.left, rect.width(), desktop.left, desktop.right);
+    const auto [top, bottom] = fitSpan(rect.top, rect.height(), desktop.top, desktop.bottom);
+    return {left, top, right, bottom};
 }
 
 PlacementRect CentredOn(const PlacementRect& monitor, int width, int height)
 {
-    const int left = monitor.left + (monitor.width() - width) / 2;
-    const int top = monitor.top + (monitor.height() - height) / 2;
+    const auto left = static_cast<int>(monitor.left + (monitor.width() - width) / 2);
+    const auto top = static_cast<int>(monitor.top + (monitor.height() - height) / 2);
     return {left, top, left + width, top + height};
 }
 

@@ -15,8 +15,9 @@ struct PlacementRect {
     int right = 0;
     int bottom = 0;
 
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
+    // Wider than the edges: edges far apart overflow an int.
+    std::int64_t width() const { return std::int64_t{right} - left; }
+    std::int64_t height() const { return std::int64_t{bottom} - top; }
     friend bool operator==(const PlacementRect&, const PlacementRect&) = default;
 };
 
@@ -35,8 +36,8 @@ struct WindowPlacement {
 std::optional<WindowPlacement> ParsePlacement(std::string_view text);
 std::string FormatPlacement(const WindowPlacement& placement);
 
-// The rectangle moved, keeping its size, so that it lies on the desktop: the right and
-// bottom edges first, then the left and top ones.
+// The rectangle made no larger than the desktop and moved so that it lies on it: the right
+// and bottom edges first, then the left and top ones.
 PlacementRect MoveOntoDesktop(PlacementRect rect, const PlacementRect& desktop);
 
 // A window of the given size centred on a monitor (integer division toward zero).

@@ -2,10 +2,17 @@
 #include "ui/QelkitAccessible.h"
 
 #include "ui/QelkitLabel.h"
+#include "ui/QelkitPanel.h"
 #include "ui/QelkitSpinEdit.h"
 #include "ui/QelkitUrlLabel.h"
 
 #include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QFrame>
 
 namespace pelbrook {
 
@@ -87,10 +94,39 @@ private:
     TQelUrlLabel& label() const { return *static_cast<TQelUrlLabel*>(widget()); }
 };
 
+// A field made of an editor and a button holds them as an unnamed group: the editor carries
+// the field's name and the keyboard focus, so neither is told twice.
+class ButtonFieldAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonFieldAccessible(QWidget* field) : QAccessibleWidget(field, QAccessible::Grouping) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.focused = false;
+        shown.focusable = false;
+        return shown;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name || kind == QAccessible::Description ? QString()
+                                                                              : QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* fieldAccessible(const QString&, QObject* object)
 {
     if (auto* spin = dynamic_cast<TQelPosSpinEdit*>(object))
         return new SpinFieldAccessible(spin);
+    if (auto* field = dynamic_cast<TQelCustomBtnPanel*>(object))
+        return new ButtonFieldAccessible(field);
+    // A plain frame holding controls is a panel to assistive tools, a line is a separator.
+    if (object->metaObject() == &QFrame::staticMetaObject) {
+        auto* frame = static_cast<QFrame*>(object);
+        const bool line = frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+        return new QAccessibleWidget(frame, line ? QAccessible::Separator : QAccessible::Grouping);
+    }
     if (auto* link = qobject_cast<TQelUrlLabel*>(object))
         return new LinkLabelAccessible(link);
     return nullptr;
@@ -105,6 +141,30 @@ void installFieldAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+void Announce(QWidget& source, const QString& text)
+{
+    if (!QAccessible::isActive())
+        return;
+    // The connection Qt's bridge opened to the accessibility bus, by the name it gave it;
+    // a screen reader looks the announcing object up on the connection it came from.
+    const QDBusConnection bridge(QStringLiteral("a11y"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&source);
+    if (!bridge.isConnected() || !accessible)
+        return;
+    const QString objects = QStringLiteral("/org/a11y/atspi/accessible/");
+    QDBusMessage announcement =
+        QDBusMessage::createSignal(objects + QString::number(QAccessible::uniqueId(accessible)),
+                                   QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("Announcement"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bridge.baseService() << QDBusObjectPath(objects + QStringLiteral("root"));
+    application.endStructure();
+    constexpr int Polite = 1;
+    announcement << QString() << Polite << 0 << QVariant::fromValue(QDBusVariant(text))
+                 << QVariant::fromValue(application);
+    bridge.send(announcement);
 }
 
 void DescribeControl(QWidget& control, const QString& caption, const QString& hint)

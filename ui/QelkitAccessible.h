@@ -11,8 +11,16 @@ namespace pelbrook {
 void DescribeControl(QWidget& control, const QString& caption, const QString& hint);
 
 // Makes the library's composite fields and link labels known to assistive tools: the spin
-// field as a spin box with its value and range, the link label as a link that can be pressed.
+// field as a spin box with its value and range, a field with a button as an unnamed group
+// around its editor and button, the link label as a link that can be pressed, a plain frame
+// as a panel (or a separator when it is a line).
 // Each such widget calls it when made; the first call does the work.
 void installFieldAccessibility();
+
+// Asks the screen reader to say `text` when it is free, as news from `source` (an AT-SPI
+// announcement). Qt 6.4's bridge offers no announcements, so the signal goes out on the
+// bridge's own bus connection, from the object path the bridge gives `source`; without an
+// active bridge nothing is sent.
+void Announce(QWidget& source, const QString& text);
 
 }  // namespace pelbrook

@@ -7,8 +7,12 @@
 
 namespace pelbrook {
 
-TQelCalcDisplay::TQelCalcDisplay(const QString& name, QWidget* parent) : QLabel(parent)
+TQelCalcDisplay::TQelCalcDisplay(const QString& name, QWidget* parent) : QLineEdit(parent)
 {
+    setReadOnly(true);
+    // The keypad keeps the keyboard focus; the display is read, never typed in.
+    setFocusPolicy(Qt::NoFocus);
+    setFrame(false);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The display paints every pixel itself, so nothing behind it is painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -23,7 +27,6 @@ void TQelCalcDisplay::ShowText(const QString& text)
     if (text == this->text())
         return;
     setText(text);
-    setAccessibleDescription(text);
 }
 
 // A sunken panel of one pixel, filled; the text in the label's font, or smaller when that

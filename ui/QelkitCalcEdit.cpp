@@ -3,6 +3,7 @@
 
 #include "calculator/QelkitExpression.h"
 #include "numtext/QelkitConvert.h"
+#include "ui/QelkitAccessible.h"
 #include "ui/QelkitCalcIcons.h"
 #include "ui/QelkitCalculator.h"
 #include "ui/QelkitMessages.h"
@@ -70,6 +71,7 @@ TQelCalcEdit::TQelCalcEdit(QWidget* parent)
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setToolTip(ButtonHint);
     m_button->setAccessibleName(ButtonHint);
+    installFieldAccessibility();
     hookEditor();
     connect(m_button, &QToolButton::clicked, this, [this] { runGuarded([this] { PopupCalculator(); }); });
 
@@ -100,8 +102,11 @@ void TQelCalcEdit::hookEditor()
 // effect for the text.
 Extended TQelCalcEdit::convert(const QString& text)
 {
-    Extended value = m_allowExpressions ? EvaluateExpression(text.toStdString(), TQelAngleMode::eamRadians)
-                                        : TextToFloatOrZero(text.toStdString());
+    if (m_allowExpressions && m_evaluatedText != text) {
+        m_evaluation = evaluateExpressionOutcome(text.toStdString(), TQelAngleMode::eamRadians);
+        m_evaluatedText = text;
+    }
+    Extended value = m_allowExpressions ? m_evaluation.value : TextToFloatOrZero(text.toStdString());
     // A failure goes back to the inner field, which shows it and stops its exit there.
     if (OnConvert)
         OnConvert(this, text, value);

@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #pragma once
 
+#include "calculator/QelkitExpression.h"
 #include "ui/QelkitNumEdit.h"
 #include "ui/QelkitPanel.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QToolButton;
 
@@ -59,6 +61,8 @@ public:
     void SetEditorEnabled(bool on) { m_editorEnabled = on; }
     // Whether the latest popup was left without a transfer.
     bool PopupCancelled() const { return m_popupCancelled; }
+    // How the text last read was evaluated as an expression: its value, or why it has none.
+    const ExpressionOutcome& Evaluation() const { return m_evaluation; }
 
     // The inner field's focus.
     bool Focused() const { return m_editor->Focused(); }
@@ -187,6 +191,10 @@ private:
     bool m_editorEnabled = true;
     bool m_popupCancelled = false;
     bool m_popupOpen = false;
+    // The field reads its text several times per keystroke (its change, the window's value,
+    // its exit); an expression is evaluated once per text.
+    std::optional<QString> m_evaluatedText;
+    ExpressionOutcome m_evaluation;
 };
 
 }  // namespace pelbrook

@@ -3,6 +3,8 @@
 
 #include "numtext/QelkitConvert.h"
 #include "ui/QelkitCalcIcons.h"
+#include "ui/QelkitContrast.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
 
@@ -11,7 +13,10 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
+
+#include <string_view>
 
 namespace pelbrook {
 
@@ -98,6 +103,10 @@ constexpr CharacterKey CharacterKeys[] = {
     {'/', "DivideBtn"},   {'=', "EqualsBtn"},       {'(', "LeftBracketBtn"}, {')', "RightBracketBtn"},
     {'A', "AllClearBtn"}, {'C', "ClearBtn"},        {'I', "InvertBtn"},      {'P', "PiBtn"},
     {'R', "SqRootBtn"},   {'^', "PowerBtn"},        {'@', "RootKey"},        {'_', "ChangeSignBtn"},
+    // The scientific keys, so that every button has a key of its own.
+    {'S', "SinBtn"},      {'O', "CosBtn"},          {'T', "TanBtn"},         {'%', "PercentBtn"},
+    {'D', "RadBtn"},      {'V', "InvBtn"},          {'Q', "SquareBtn"},      {'L', "LogBtn"},
+    {'N', "LNBtn"},       {'E', "EBtn"},
 };
 
 const char* const DigitButtons[] = {"ZeroBtn", "OneBtn", "TwoBtn",   "ThreeBtn", "FourBtn",
@@ -117,6 +126,8 @@ const CommandKey CommandKeys[] = {
     {Qt::Key_X, Qt::ControlModifier, "ExitBtn"},    {Qt::Key_C, Qt::ControlModifier, "CopyBtn"},
     {Qt::Key_Insert, Qt::ControlModifier, "CopyBtn"}, {Qt::Key_V, Qt::ControlModifier, "PasteBtn"},
     {Qt::Key_Insert, Qt::ShiftModifier, "PasteBtn"},
+    {Qt::Key_L, Qt::ControlModifier, "MemoryClearBtn"}, {Qt::Key_P, Qt::ControlModifier, "MemoryAddBtn"},
+    {Qt::Key_Q, Qt::ControlModifier, "MemorySubtractBtn"}, {Qt::Key_R, Qt::ControlModifier, "MemoryRecallBtn"},
 };
 
 std::function<void(TQelCalcForm&)> engineKey(void (IQelCalcEngine::*key)())
@@ -125,6 +136,22 @@ std::function<void(TQelCalcForm&)> engineKey(void (IQelCalcEngine::*key)())
 }
 
 QString fromBytes(const std::string& text) { return QString::fromStdString(text); }
+
+// The panel that holds the keyboard focus for the keypad, framed while it has it.
+class KeypadPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            PaintFocusMark(painter, rect(), palette());
+        }
+    }
+};
 
 }  // namespace
 
@@ -137,7 +164,7 @@ TQelCalcForm::TQelCalcForm(QWidget* parent)
 {
     // The font before any control: each takes it as it is made, and none is told of a change.
     ApplyFont(QStringLiteral("Arial"));
-    m_panel = new QFrame(this);
+    m_panel = new KeypadPanel(this);
     m_valueDisplay = new TQelCalcDisplay(QStringLiteral("Value"), m_panel);
     m_memoryDisplay = new TQelCalcDisplay(QStringLiteral("Memory"), m_panel);
     m_decimals = new TQelPosSpinEdit(m_panel);
@@ -150,6 +177,7 @@ TQelCalcForm::TQelCalcForm(QWidget* parent)
     m_panel->setAccessibleName(QStringLiteral("Calculator keypad"));
     setUpDecimalsSpin();
     createButtons();
+    orderTabStops();
     m_engine->AllClear();
     hookEngine();
     RefreshFromEngine();
@@ -173,6 +201,7 @@ void TQelCalcForm::setUpDecimalsSpin()
     m_decimals->SetEditorEnabled(false);
     m_decimals->setToolTip(QStringLiteral("Decimal Places"));
     m_decimals->setAccessibleName(QStringLiteral("Decimal Places"));
+    m_decimals->focusProxy()->setAccessibleName(QStringLiteral("Decimal Places"));
     m_decimals->OnChange = [this](QObject*) { decimalsChanged(); };
     const auto spinButtons = m_decimals->findChildren<QToolButton*>();
     for (QToolButton* spinButton : spinButtons)
@@ -236,6 +265,11 @@ void TQelCalcForm::createButtons()
         if (picture)
             m_pictureNames.insert(name, caption.mid(1));
     }
+    // The two switches show their state: inv while the next function is inverted, the angle
+    // key while angles are radians.
+    for (const char* toggle : {"InvBtn", "RadBtn"})
+        m_buttons.value(QLatin1String(toggle))->setCheckable(true);
+    m_buttons.value(QStringLiteral("RadBtn"))->setAccessibleName(QStringLiteral("Radians"));
     QToolButton* point = m_buttons.value(QStringLiteral("PointBtn"));
     point->setText(QString(QChar::fromLatin1(DecimalSeparator())));
     point->setAccessibleName(QStringLiteral("Decimal Point"));
@@ -258,7 +292,8 @@ QToolButton* TQelCalcForm::addButton(const QString& name, const QString& caption
     button->setToolTip(hint);
     if (!hint.isEmpty())
         button->setAccessibleName(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab as well as by its key, and pressed with Space.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(button, &QToolButton::clicked, this, &TQelCalcForm::buttonClicked);
     m_buttons.insert(name, button);
@@ -284,9 +319,36 @@ void TQelCalcForm::hookEngine()
     m_engine->OnDisplayChange = [this](IQelCalcEngine&) { showValue(); };
     m_engine->OnMemoryChange = [this](IQelCalcEngine&) { showMemory(); };
     m_engine->OnDecimalsChange = [this](IQelCalcEngine& engine) { m_decimals->SetValue(engine.DecimalPlaces()); };
-    m_engine->OnAngleModeChange = [this](IQelCalcEngine& engine) {
-        m_buttons.value(QStringLiteral("RadBtn"))->setText(fromBytes(engine.AngleModeText()));
-    };
+    m_engine->OnAngleModeChange = [this](IQelCalcEngine&) { showAngleMode(); };
+    m_engine->OnModifiersOn = [this](IQelCalcEngine&) { showInverse(); };
+    m_engine->OnModifiersOff = m_engine->OnModifiersOn;
+}
+
+void TQelCalcForm::showAngleMode()
+{
+    QToolButton* angles = m_buttons.value(QStringLiteral("RadBtn"));
+    angles->setText(fromBytes(m_engine->AngleModeText()));
+    angles->setChecked(m_engine->AngleMode() == TQelAngleMode::eamRadians);
+}
+
+void TQelCalcForm::showInverse()
+{
+    m_buttons.value(QStringLiteral("InvBtn"))->setChecked(m_engine->Inverse());
+}
+
+// Tab walks the window as it is laid out: the keypad, then its rows from left to right.
+void TQelCalcForm::orderTabStops()
+{
+    QWidget* previous = m_panel;
+    for (const Place& place : Places) {
+        QWidget* next = m_buttons.value(QLatin1String(place.button));
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+        if (place.button == std::string_view("PasteBtn")) {
+            QWidget::setTabOrder(previous, m_decimals);
+            previous = m_decimals;
+        }
+    }
 }
 
 void TQelCalcForm::unhookEngine()
@@ -295,6 +357,8 @@ void TQelCalcForm::unhookEngine()
     m_engine->OnMemoryChange = nullptr;
     m_engine->OnDecimalsChange = nullptr;
     m_engine->OnAngleModeChange = nullptr;
+    m_engine->OnModifiersOn = nullptr;
+    m_engine->OnModifiersOff = nullptr;
 }
 
 // An entry emptied by Backspace reads as 0.
@@ -311,8 +375,8 @@ void TQelCalcForm::showMemory()
 
 void TQelCalcForm::RefreshFromEngine()
 {
-    for (const TQelCalcEvent& shows :
-         {m_engine->OnDisplayChange, m_engine->OnMemoryChange, m_engine->OnDecimalsChange, m_engine->OnAngleModeChange})
+    for (const TQelCalcEvent& shows : {m_engine->OnDisplayChange, m_engine->OnMemoryChange, m_engine->OnDecimalsChange,
+                                       m_engine->OnAngleModeChange, m_engine->OnModifiersOn})
         shows(*m_engine);
 }
 
@@ -334,6 +398,7 @@ void TQelCalcForm::applyLayout()
     }
     const int memoryTop = rowTop(Row::Digits1, m_smallCalc) + 5 * ButtonH + 5;
     m_memoryDisplay->setGeometry(Margin, memoryTop, displayW, DisplayH);
+    ScaleForFont(*this);
 }
 
 void TQelCalcForm::SetSmallCalc(bool small)
@@ -374,7 +439,7 @@ void TQelCalcForm::ApplyFont(const QString& family)
 void TQelCalcForm::applyDisplayFonts()
 {
     QFont font = this->font();
-    font.setPixelSize(DisplayPixelSize);
+    font.setPixelSize(FontScaled(*this, DisplayPixelSize));
     m_valueDisplay->setFont(font);
     m_memoryDisplay->setFont(font);
 }
@@ -511,7 +576,7 @@ void TQelCalcForm::typeIntoEntry(const std::function<void(IQelCalcEngine&)>& key
 void TQelCalcForm::cycleAngleMode()
 {
     m_engine->CycleAngleMode();
-    m_buttons.value(QStringLiteral("RadBtn"))->setText(fromBytes(m_engine->AngleModeText()));
+    showAngleMode();
 }
 
 void TQelCalcForm::copyValue()

@@ -71,7 +71,10 @@ private:
     void createButtons();
     QToolButton* addButton(const QString& name, const QString& caption, const QString& hint, Action action);
     void buttonClicked();
+    void orderTabStops();
     void hookEngine();
+    void showAngleMode();
+    void showInverse();
     void unhookEngine();
     void applyDisplayFonts();
     void showValue();

@@ -1,7 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitCalculator.h"
 
-#include "conversion/QelkitStore.h"
+#include "base/QelkitStore.h"
 #include "ui/QelkitCalcEdit.h"
 #include "ui/QelkitColor.h"
 #include "ui/QelkitMessages.h"

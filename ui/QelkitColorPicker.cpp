@@ -1,13 +1,16 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitColorPicker.h"
 
-#include "settings/ValueForms.h"
+#include "look/QelkitColorNames.h"
 #include "ui/QelkitColor.h"
 
 #include <QColorDialog>
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace pelbrook {
 
@@ -27,6 +30,32 @@ QString shownName(std::string_view name)
     if (name.starts_with("cl"))
         name.remove_prefix(2);
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// A system colour follows the desktop's palette; it reads as what it colours there:
+// "clBtnFace" -> "Button face (system)", "clInfoBk" -> "Tool tip background (system)".
+QString systemColourName(std::string_view name)
+{
+    static const std::pair<const char*, const char*> abbreviations[] = {
+        {"Btn", "Button "}, {"Bk", "Background "}, {"Info", "Tool Tip "},
+        {"3DDk", "3D Dark "}, {"3D", "3D "}, {"AppWorkSpace", "Application Workspace "},
+    };
+    QString spaced = shownName(name);
+    for (const auto& [abbreviation, words] : abbreviations)
+        spaced.replace(QLatin1String(abbreviation), QLatin1String(words));
+    // A capital after a small letter starts a word: "WindowFrame" -> "Window Frame".
+    spaced.replace(QRegularExpression(QStringLiteral("([a-z])([A-Z])")), QStringLiteral("\\1 \\2"));
+    QString sentence = spaced.simplified().toLower();
+    sentence[0] = sentence[0].toUpper();
+    return sentence + QStringLiteral(" (system)");
+}
+
+// "#FFFF80" for a colour of its own ($0080FFFF); the settings file's text for any other value.
+QString otherName(TQelColor colour)
+{
+    if (colour.value() >> 24 != 0)
+        return QString::fromStdString(ColourToText(colour));
+    return QColor(colour.red(), colour.green(), colour.blue()).name().toUpper();
 }
 
 QPixmap swatch(const QColor& fill, const QColor& frame, QSize size)
@@ -60,7 +89,7 @@ TQelColorPicker::TQelColorPicker(QWidget* parent) : QComboBox(parent)
     insertSeparator(count());
     for (const NamedColour& named : ColourNames()) {
         if (named.colour.isSystem())
-            addColour(shownName(named.name), named.colour);
+            addColour(systemColourName(named.name), named.colour);
     }
     insertSeparator(count());
     addItem(tr("Custom…"));
@@ -70,6 +99,7 @@ TQelColorPicker::TQelColorPicker(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index != m_customIndex)
             m_shownIndex = index;
+        describeChoice();
     });
 }
 
@@ -93,11 +123,25 @@ void TQelColorPicker::SetSelectColor(TQelColor colour)
             index = m_customIndex++;
             setItemData(index, true, OtherRole);
         }
-        setItemText(index, QString::fromStdString(ColourToText(colour)));
+        setItemText(index, otherName(colour));
         setItemData(index, QVariant::fromValue(colour.value()), ColourRole);
         paintSwatch(index);
     }
     setCurrentIndex(index);
+    describeChoice();
+}
+
+// A colour without a name shows as #RRGGBB; a screen reader is given its channels as well.
+void TQelColorPicker::describeChoice()
+{
+    const QVariant value = itemData(m_shownIndex, ColourRole);
+    const bool unnamed = itemData(m_shownIndex, OtherRole).toBool() && value.isValid();
+    const QColor colour = unnamed ? toQColor(TQelColor(value.toUInt()), palette()) : QColor();
+    setAccessibleDescription(colour.isValid() ? tr("red %1, green %2, blue %3")
+                                                    .arg(colour.red())
+                                                    .arg(colour.green())
+                                                    .arg(colour.blue())
+                                              : QString());
 }
 
 int TQelColorPicker::otherIndex() const

@@ -29,6 +29,7 @@ private:
     void paintSwatch(int index);
     void itemActivated(int index);
     int otherIndex() const;
+    void describeChoice();
 
     int m_customIndex = -1;
     int m_shownIndex = 0;  // the colour selected before "Custom…" was chosen

@@ -2,6 +2,7 @@
 #include "ui/QelkitEdit.h"
 
 #include "ui/QelkitColor.h"
+#include "ui/QelkitContrast.h"
 #include "ui/QelkitMessages.h"
 
 #include <QAction>
@@ -288,6 +289,11 @@ void TQelCustomStartEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     paintFieldFlatFrame(*this, EffectiveColorSet(), fieldState());
+    // The focus colour is also the colour under the mouse; the frame is the focus's alone.
+    if (hasFocus()) {
+        QPainter painter(this);
+        PaintFocusMark(painter, rect(), palette());
+    }
 }
 
 void TQelCustomStartEdit::changeEvent(QEvent* event)
@@ -403,12 +409,21 @@ void TQelCustomEdit::SetAsString(const QString& newText)
         m_null = staysNull;
     }
     setText(newText);
+    showLeadingDigitsUnlessEdited();
     if (newText != m_lastText || leftNull) {
         m_lastText = newText;
         ReadValueFromText();
         if (!m_suppressRefresh)
             RefreshText();
     }
+}
+
+// A number wider than the field shows where it begins, not its last decimals, while the
+// user is not editing it.
+void TQelCustomEdit::showLeadingDigitsUnlessEdited()
+{
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 void TQelCustomEdit::Clear()
@@ -513,12 +528,28 @@ void TQelCustomEdit::typeCharacter(QChar ch)
         insert(ch);
 }
 
-qsizetype TQelCustomEdit::roomLeft() const
+int TQelCustomEdit::inputLimit() const
 {
     const int limit = lengthLimit();
-    if (limit <= 0)
-        return std::numeric_limits<qsizetype>::max();
-    return std::max<qsizetype>(0, limit - (text().size() - selectedText().size()));
+    return limit > 0 ? std::min(limit, maxLength()) : maxLength();
+}
+
+qsizetype TQelCustomEdit::roomLeft() const
+{
+    return std::max<qsizetype>(0, inputLimit() - (text().size() - selectedText().size()));
+}
+
+// A null field's text goes when the input comes, so all of the limit is room then.
+bool TQelCustomEdit::takesInput(const QString& input)
+{
+    const qsizetype room = m_null ? inputLimit() : roomLeft();
+    if (input.size() <= room)
+        return true;
+    showMessageBoxLater(TQelMessageKind::mkWarning,
+                        QStringLiteral("The text is not taken: it has %1 characters, and the field has room for %2.")
+                            .arg(input.size())
+                            .arg(room));
+    return false;
 }
 
 void TQelCustomEdit::ProcessKeyChar(QChar& ch)
@@ -595,6 +626,8 @@ void TQelCustomEdit::inputMethodEvent(QInputMethodEvent* event)
     composition.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&composition);
     runGuarded([&] {
+        if (!takesInput(committed))
+            return;
         for (const QChar ch : committed)
             typeCharacter(ch);
     });
@@ -646,10 +679,10 @@ void TQelCustomEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TQelCustomEdit::pasteText(const QString& pasted)
 {
-    if (ReadOnly())
+    if (ReadOnly() || !takesInput(pasted))
         return;
     leaveNullForInput();
-    insert(pasted.left(roomLeft()));
+    insert(pasted);
     setModified(true);
 }
 
@@ -745,6 +778,7 @@ void TQelBaseEdit::focusOutEvent(QFocusEvent* event)
     }
     if (std::exchange(m_focusBack, false))
         setFocus(Qt::OtherFocusReason);
+    showLeadingDigitsUnlessEdited();
 }
 
 // Exit steps 1 to 5: the exit-start handler, the null rule, reading the value, redisplay, bounds.

@@ -196,8 +196,13 @@ protected:
     virtual bool AcceptsChar(QChar ch) const { return ch >= QLatin1Char(' '); }
     // The typing limit; 0 means none. Text the program sets is never cut.
     virtual int lengthLimit() const { return 0; }
+    // The typing limit if there is one, and never more than the edit itself holds.
+    int inputLimit() const;
     // How many characters typing may still add, counting the selection it replaces.
     qsizetype roomLeft() const;
+    // False, with a message, for pasted, dropped or committed text longer than the room left:
+    // such text is refused whole rather than cut without a word.
+    bool takesInput(const QString& input);
     // The key-down steps; key becomes 0 when the key is swallowed.
     virtual void keyDown(int& key, Qt::KeyboardModifiers shift);
     // The key-press steps for one character; ch becomes null when it is swallowed.
@@ -212,6 +217,7 @@ protected:
     // A character typed or pasted into a null field starts from an empty text.
     void leaveNullForInput();
     void deleteSelectionOrNull();
+    void showLeadingDigitsUnlessEdited();
 
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -220,8 +226,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    // Text put in by paste, drop or middle click: not filtered, refused by a read-only field,
-    // starting a null field afresh and cut to the room the length limit leaves.
+    // Text put in by paste, drop or middle click: not filtered, refused by a read-only field
+    // and when longer than the room the length limit leaves, starting a null field afresh.
     void pasteText(const QString& pasted);
     void cutText();
 

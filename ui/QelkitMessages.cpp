@@ -2,6 +2,7 @@
 #include "ui/QelkitMessages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTimer>
@@ -15,18 +16,19 @@ void showModalBox(TQelMessageKind kind, const QString& title, const QString& tex
     // The default arrow while the box is open, whatever cursor the program shows.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    QWidget* parent = QApplication::activeWindow();
-    switch (kind) {
-    case TQelMessageKind::mkError:
-        QMessageBox::critical(parent, title, text);
-        break;
-    case TQelMessageKind::mkWarning:
-        QMessageBox::warning(parent, title, text);
-        break;
-    case TQelMessageKind::mkInformation:
-        QMessageBox::information(parent, title, text);
-        break;
-    }
+    static const struct {
+        QMessageBox::Icon icon;
+        const char* name;
+    } kinds[] = {{QMessageBox::Critical, "Error"}, {QMessageBox::Warning, "Warning"},
+                 {QMessageBox::Information, "Information"}};
+    const auto& shown = kinds[static_cast<int>(kind)];
+    QMessageBox box(shown.icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    // The icon says what kind of message it is; a screen reader names it so.
+    const auto labels = box.findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        if (label->text().isEmpty())
+            label->setAccessibleName(QLatin1String(shown.name));
+    box.exec();
 }
 
 MessageBoxPresenter& presenter()

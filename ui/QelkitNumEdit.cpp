@@ -88,7 +88,8 @@ Extended TQelBaseNumericEdit::AsFloat()
 
 void TQelBaseNumericEdit::SetAsFloat(Extended value)
 {
-    if (value == m_floatValue && !Null())
+    // An empty text shows no value, also when the stored one is equal (a cleared field holds 0).
+    if (value == m_floatValue && !Null() && !text().isEmpty())
         return;
     m_floatValue = value;
     m_null = false;
@@ -346,7 +347,8 @@ void TQelPosFloatEdit::ReadValueFromText()
     QString number = shown;
     if (m_showComparisonType)
         takeComparisonPrefix(number);
-    const SeparatorScope separators(thousandsInEffect(), decimalInEffect());
+    // The groups are read as the field writes them.
+    const SeparatorScope separators(thousandsInEffect(), decimalInEffect(), LakhFormatting());
     if (Null()) {
         m_floatValue = 0;
     } else if (m_fullAccuracy) {
@@ -468,7 +470,7 @@ void TQelPosEdit::ReadValueFromText()
     if (Null()) {
         m_intValue = 0;
     } else {
-        const SeparatorScope separators(thousandsInEffect(), DecimalSeparator());
+        const SeparatorScope separators(thousandsInEffect(), DecimalSeparator(), LakhFormatting());
         m_intValue = TextToInt64OrZero(NumberBytes(text()));
     }
     SetValueSign(m_intValue < 0 ? -1 : (m_intValue > 0 ? 1 : 0));

@@ -9,7 +9,14 @@ namespace pelbrook {
 
 std::string NumberBytes(const QString& text)
 {
-    const QByteArray bytes = text.toLatin1();
+    // The blanks other programs put between digit groups are the Latin-1 no-break space here,
+    // which a blank thousands separator takes, and the minus sign a minus, so a number
+    // copied from elsewhere reads as it is meant or is refused.
+    QString plain = text;
+    for (const char16_t blank : {u'\u202f', u'\u2009'})
+        plain.replace(QChar(blank), QChar(u'\u00a0'));
+    plain.replace(QChar(u'\u2212'), QLatin1Char('-'));
+    const QByteArray bytes = plain.toLatin1();
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 

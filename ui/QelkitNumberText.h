@@ -12,7 +12,8 @@ namespace pelbrook {
 
 // The one mapping between a widget's text and the byte text of the number routines: one byte
 // per character (Latin-1) both ways, so a separator byte is the same single character in the
-// widget. A character past Latin-1 has no byte and reads as "?", which no number contains.
+// widget. A character past Latin-1 has no byte and reads as "?", which no number contains;
+// only the narrow no-break and thin spaces become the no-break space and U+2212 a minus.
 std::string NumberBytes(const QString& text);
 QString NumberText(std::string_view bytes);
 

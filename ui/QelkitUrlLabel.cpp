@@ -3,6 +3,7 @@
 
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitColor.h"
+#include "ui/QelkitContrast.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -73,7 +74,8 @@ QString CompleteLink(const QString& url, TQelUrlType type, const QString& custom
 
 TQelUrlLabel::TQelUrlLabel(QWidget* parent) : TQelCustomLabel(parent)
 {
-    setFontColor(toQColor(clHighlight, palette()));
+    // The highlight colour, lightened on a dark window or darkened on a light one until it reads.
+    setFontColor(ReadableOn(toQColor(clHighlight, palette()), palette().color(QPalette::Window)));
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);

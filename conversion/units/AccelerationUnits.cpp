@@ -11,8 +11,8 @@ using enum TQelAccelerationType;
 constexpr std::array<UnitRow, 6> kRows{{
     {eatMetresPerSec2, "eatMetresPerSec2", "Metres per Second Squared", Unchanged, Unchanged},
     {eatCentimetresPerSec2, "eatCentimetresPerSec2", "Centimetres per Second Squared", Steps{Mul(0.01L)}, Steps{Mul(100)}},
-    {eatFeetPerSec2, "eatFeetPerSec2", "Feet per Second Squared", Steps{Mul(0.3048L)}, Steps{Mul(1.0L / 0.0254L / 12)}},
-    {eatInchesPerSec2, "eatInchesPerSec2", "Inches per Second Squared", Steps{Mul(1.0L / 12), Mul(0.3048L)}, Steps{Mul(1.0L / 0.0254L / 12), Mul(12)}},
+    {eatFeetPerSec2, "eatFeetPerSec2", "Feet per Second Squared", Steps{Mul(0.3048L)}, Steps{Mul(kFeetPerMetre)}},
+    {eatInchesPerSec2, "eatInchesPerSec2", "Inches per Second Squared", Steps{Mul(Fraction<1, 12>), Mul(0.3048L)}, Steps{Mul(kFeetPerMetre), Mul(12)}},
     {eatGravity, "eatGravity", "Gravity", Steps{Mul(9.80665L)}, Reverse},
     {eatMillimetresPerSec2, "eatMillimetresPerSec2", "Millimetres per Second Squared", Steps{Mul(0.1L), Mul(0.01L)}, Steps{Mul(100), Mul(10)}},
 }};

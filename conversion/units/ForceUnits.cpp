@@ -19,7 +19,7 @@ constexpr std::array<UnitRow, 23> kRows{{
     {eftGramsForce, "eftGramsForce", "Grams Force", Steps{Mul(0.001L), Mul(9.80665L)}, Steps{Div(9.80665L), Mul(1000)}},
     {eftPoundsForce, "eftPoundsForce", "Pounds Force", Steps{Mul(0.45359237L), Mul(9.80665L)}, Reverse},
     {eftOuncesForce, "eftOuncesForce", "Ounces Force", Steps{Div(16), Mul(0.45359237L), Mul(9.80665L)}, Reverse},
-    {eftPoundals, "eftPoundals", "Poundals", Steps{Div(1.0L / 0.0254L / 12 * 9.80665L), Mul(0.45359237L), Mul(9.80665L)}, Reverse},
+    {eftPoundals, "eftPoundals", "Poundals", Steps{Div(kPoundalRatio), Mul(0.45359237L), Mul(9.80665L)}, Reverse},
     {eftTonnesForce, "eftTonnesForce", "Tonnes Force", Steps{Mul(1000), Mul(9.80665L)}, Reverse},
     {eftTonsForce, "eftTonsForce", "Tons Force", Steps{Mul(2240), Mul(0.45359237L), Mul(9.80665L)}, Reverse},
     {eftShortTonsForce, "eftShortTonsForce", "Tons (Short) Force", Steps{Mul(2000), Mul(0.45359237L), Mul(9.80665L)}, Reverse},

@@ -14,10 +14,10 @@ constexpr std::array<UnitRow, 8> kRows{{
     {eftKPL, "eftKPL", "KPL", Unchanged, Unchanged},
     {eftLitresPer100Kilometres, "eftLitresPer100Kilometres", "Litres per 100 Kilometres", Steps{DivideInto(100)}, Steps{DivideInto(100)}},
     {eftMilesPerLitre, "eftMilesPerLitre", "Miles per Litre", Steps{Mul(1760), Mul(36), Mul(0.0254L), Div(1000)}, Reverse},
-    {eftMilesPerGallonUK, "eftMilesPerGallonUK", "Miles per Gallon (UK)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(4.54609L)}},
-    {eftMilesPerGallonUS, "eftMilesPerGallonUS", "Miles per Gallon (US)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 0.83267418463L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(8.0L * 0.83267418463L * 0.56826125L)}},
-    {eftMPGUK, "eftMPGUK", "MPG (UK)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(4.54609L)}},
-    {eftMPGUS, "eftMPGUS", "MPG (US)", Steps{Mul(1.609344L), Mul(1.0L / 0.56826125L / 0.83267418463L / 8)}, Steps{Mul(1000.0L / 0.0254L / 36 / 1760), Mul(8.0L * 0.83267418463L * 0.56826125L)}},
+    {eftMilesPerGallonUK, "eftMilesPerGallonUK", "Miles per Gallon (UK)", Steps{Mul(1.609344L), Mul(kUKGallonsPerLitre)}, Steps{Mul(kMilesPerKilometre), Mul(4.54609L)}},
+    {eftMilesPerGallonUS, "eftMilesPerGallonUS", "Miles per Gallon (US)", Steps{Mul(1.609344L), Mul(kUSGallonsPerLitre)}, Steps{Mul(kMilesPerKilometre), Mul(kLitresPerUSGallon)}},
+    {eftMPGUK, "eftMPGUK", "MPG (UK)", Steps{Mul(1.609344L), Mul(kUKGallonsPerLitre)}, Steps{Mul(kMilesPerKilometre), Mul(4.54609L)}},
+    {eftMPGUS, "eftMPGUS", "MPG (US)", Steps{Mul(1.609344L), Mul(kUSGallonsPerLitre)}, Steps{Mul(kMilesPerKilometre), Mul(kLitresPerUSGallon)}},
 }};
 static_assert(RowsMatchEnumeration<TQelFuelType>(kRows));
 

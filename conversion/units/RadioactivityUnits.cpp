@@ -13,9 +13,9 @@ constexpr std::array<UnitRow, 8> kRows{{
     {ertKilobecquerels, "ertKilobecquerels", "Kilobecquerels", Steps{Mul(1000)}, Steps{Mul(0.001L)}},
     {ertMegabecquerels, "ertMegabecquerels", "Megabecquerels", Steps{Mul(1000000)}, Reverse},
     {ertGigabecquerels, "ertGigabecquerels", "Gigabecquerels", Steps{Mul(1000000000)}, Reverse},
-    {ertCuries, "ertCuries", "Curies", Steps{Div(1.0L / 37000000000)}, Reverse},
-    {ertMillicuries, "ertMillicuries", "Millicuries", Steps{Mul(0.001L), Div(1.0L / 37000000000)}, Steps{Mul(1.0L / 37000000000), Mul(1000)}},
-    {ertMicrocuries, "ertMicrocuries", "Microcuries", Steps{Mul(0.000001L), Div(1.0L / 37000000000)}, Steps{Mul(1.0L / 37000000000), Mul(1000000)}},
+    {ertCuries, "ertCuries", "Curies", Steps{Div(Fraction<1, 37000000000>)}, Reverse},
+    {ertMillicuries, "ertMillicuries", "Millicuries", Steps{Mul(0.001L), Div(Fraction<1, 37000000000>)}, Steps{Mul(Fraction<1, 37000000000>), Mul(1000)}},
+    {ertMicrocuries, "ertMicrocuries", "Microcuries", Steps{Mul(0.000001L), Div(Fraction<1, 37000000000>)}, Steps{Mul(Fraction<1, 37000000000>), Mul(1000000)}},
     {ertRutherfords, "ertRutherfords", "Rutherfords", Steps{Mul(1000000)}, Reverse},
 }};
 static_assert(RowsMatchEnumeration<TQelRActiveType>(kRows));

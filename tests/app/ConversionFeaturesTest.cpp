@@ -1,6 +1,5 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 // Swap, Find, the chain shown, every unit at once and feet-inches, driven by keys.
-#include "app/AllUnitsTable.h"
 #include "app/UnitFinder.h"
 #include "tests/app/MainFormFixture.h"
 
@@ -15,13 +14,6 @@
 namespace pelbrook {
 namespace {
 
-constexpr int AreaTab = 2;
-constexpr int DistanceTab = 3;
-constexpr int FuelTab = 8;
-constexpr int MassTab = 11;
-constexpr int PressureTab = 13;
-constexpr int TemperatureTab = 16;
-
 QWidget* focused()
 {
     return QApplication::focusWidget();
@@ -29,26 +21,7 @@ QWidget* focused()
 
 class FeaturesTest : public MainFormTest {
 protected:
-    // On the tab, with the two units picked in the lists.
-    void pick(int tab, const QString& fromUnit, const QString& toUnit)
-    {
-        clickTab(tab);
-        clickUnit(fromList(), fromUnit);
-        clickUnit(toList(), toUnit);
-    }
-
-    QString line(const char* name) { return control<QLabel>(name).text(); }
     TUnitFinder& finder() { return control<TUnitFinder>("FindField"); }
-    TAllUnitsTable& table() { return control<TAllUnitsTable>("AllUnitsTable"); }
-
-    // The row of the unit in the every-unit table, or -1.
-    int tableRow(const QString& unit)
-    {
-        for (int row = 0; row < table().rowCount(); ++row)
-            if (table().item(row, 0)->text() == unit)
-                return row;
-        return -1;
-    }
 
     bool selectionVisible(TUnitListBox& list)
     {
@@ -163,7 +136,7 @@ TEST_F(FeaturesTest, ChainLineAndToolTipForThreeKindsOfUnit)
     for (const auto& c : cases) {
         pick(c.tab, c.from, c.to);
         EXPECT_EQ(line("ChainLine"), c.chain);
-        EXPECT_EQ(to().toolTip(), QStringLiteral("Resultant Value\n") + c.chain);
+        EXPECT_EQ(to().toolTip(), to().text() + QStringLiteral("\nResultant Value\n") + c.chain);
     }
 }
 
@@ -222,11 +195,14 @@ TEST_F(FeaturesTest, EveryUnitTableOfThreeFeet)
 TEST_F(FeaturesTest, EveryUnitTableShowsRefusals)
 {
     start();
-    pick(TemperatureTab, "Celsius", "Celsius");
+    // -218.53 °Ré passes its own test but is -273.1625 °C, below absolute zero for every
+    // scale out of Celsius; Celsius itself tests nothing more.
+    pick(TemperatureTab, "Réaumur", "Celsius");
     QTest::keyClick(focused(), Qt::Key_F4);
-    typeFrom("-300");
+    typeFrom("-218.53");
     EXPECT_EQ(table().item(tableRow("Kelvin"), 1)->text(), "Temperature cannot be below -273.15 C");
-    EXPECT_EQ(table().item(tableRow("Celsius"), 1)->text(), "-300.000");
+    EXPECT_EQ(table().item(tableRow("Réaumur"), 1)->text(), "Temperature cannot be below -273.15 C");
+    EXPECT_EQ(table().item(tableRow("Celsius"), 1)->text(), "-273.163");
 }
 
 TEST_F(FeaturesTest, FeetInchesLineOnTheDistanceTab)

@@ -41,7 +41,8 @@ protected:
         QStringList entries;
         for (const QAction* action : menu().actions())
             if (!action->isSeparator())
-                entries << action->text();
+                entries << action->text()
+                               + (action->shortcut().isEmpty() ? QString() : u'\t' + action->shortcut().toString());
         menu().hide();
         return entries;
     }
@@ -71,6 +72,8 @@ TEST_F(FavouritesTest, PinWithCtrlDJumpWithAltNumber)
     key(Qt::Key_D, Qt::ControlModifier);  // unpins the pair shown
     EXPECT_FALSE(star().isChecked());
     EXPECT_EQ(menuEntries(), (QStringList{"&Pin This Pair\tCtrl+D", "&1 Distance (Length): Feet → Metres\tAlt+1"}));
+    EXPECT_EQ(menu().actions().constFirst()->toolTip(), "Pins the pair shown to the Favourites menu, or unpins it (Ctrl+D)")
+        << "the entry is the window's own command";
 
     m_form->close();
     const std::string saved = readWhole(settingsPath());

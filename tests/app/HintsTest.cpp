@@ -24,7 +24,8 @@ TEST_F(MainFormTest, HintsFollowTheSettings)
 {
     writeSettings("[Defaults]\nHint Pause=750\nHint Short Pause=20\nHint Colour=clYellow\n");
     start();
-    EXPECT_EQ(from().toolTip(), "Value to convert from. You can enter expressions eg 4+1/12");
+    EXPECT_EQ(from().toolTip(), "1.0000\nValue to convert from. You can enter expressions eg 4+1/12")
+        << "the whole value, then the hint";
     EXPECT_TRUE(tipShownFor(from()));
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 750);
     EXPECT_EQ(qApp->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 20);

@@ -122,7 +122,7 @@ TEST_F(InfoDialogsTest, SigFigNoteHoldsEachParagraphFollowedByAnEmptyLine)
         EXPECT_EQ(lines[static_cast<int>(2 * i)], QString::fromUtf8(paragraphs[i]));
         EXPECT_EQ(lines[static_cast<int>(2 * i + 1)], "");
     }
-    EXPECT_EQ(lines[8], "Would be be reported as 0.000001235 or 1.235E-06");
+    EXPECT_EQ(lines[8], "Would be reported as 0.000001235 or 1.235E-06");
 }
 
 // The memo is a tab stop exactly when read-only controls may be tab stops.
@@ -158,7 +158,7 @@ TEST_F(InfoDialogsTest, AboutDialogNamesTheVersionAndTheSettingsFolder)
     });
     chooseInfoItem(Qt::Key_A);
     EXPECT_EQ(caption, "Info about Pelbrook v7.4.0");
-    EXPECT_EQ(released, "v7.4.0 - released on 24 August 2012");
+    EXPECT_EQ(released, "v7.4.0 - released on 13 December 2026");
     EXPECT_EQ(config, QString::fromStdString((m_folder.path() / "Pelbrook").string()) + QLatin1Char('/'));
 }
 
@@ -389,7 +389,7 @@ TEST_F(InfoDialogsTest, ProductsDialogShowsConverterExamplesThatWork)
         for (int page = 0; page < pc.count(); ++page)
             shown << child<QPlainTextEdit>(*pc.widget(page), "Examples").toPlainText();
     });
-    chooseInfoItem(Qt::Key_P);
+    chooseInfoItem(Qt::Key_C);
     ASSERT_EQ(shown.size(), static_cast<int>(ConverterPages().size()));
     int page = 0;
     for (const ConverterPage& content : ConverterPages()) {

@@ -83,12 +83,14 @@ TEST_F(MainFormTest, AltAOpensTheInfoMenu)
         poll.stop();
         for (QAction* action : menu->actions())
             captions << action->text();
+        EXPECT_EQ(menu->activeAction(), menu->actions().constFirst()) << "it opens on its first item";
+        EXPECT_EQ(menu->accessibleName(), "About");
         QTest::keyClick(menu, Qt::Key_R);
     });
     poll.start(10);
     QTest::keyClick(m_form.get(), Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_boxes.empty(); })) << "the Readme item runs by its accelerator";
-    EXPECT_EQ(captions.join('|'), "Last &Error|&Readme|&What's New||Other &Programs||&About");
+    EXPECT_EQ(captions.join('|'), "Last &Error|&Readme|&What's New||Pelbrook at the &Command Line||&About");
 }
 
 TEST_F(MainFormTest, TypingInAListIsRefused)

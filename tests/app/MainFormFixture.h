@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #pragma once
 
+#include "app/AllUnitsTable.h"
 #include "app/CategoryTabStrip.h"
 #include "app/ConvDataModule.h"
 #include "app/InfoCommands.h"
@@ -13,6 +14,7 @@
 #include "ui/QelkitMessages.h"
 #include "ui/QelkitSpinEdit.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -29,6 +31,15 @@ struct ShownBox {
 // and message boxes recorded instead of shown.
 class MainFormTest : public OffscreenTest {
 protected:
+    // The tabs the tests visit.
+    static constexpr int AreaTab = 2;
+    static constexpr int DistanceTab = 3;
+    static constexpr int FlowTab = 5;
+    static constexpr int FuelTab = 8;
+    static constexpr int MassTab = 11;
+    static constexpr int PressureTab = 13;
+    static constexpr int TemperatureTab = 16;
+
     MainFormTest() : m_separators(',', '.')
     {
         ::setenv("XDG_CONFIG_HOME", m_folder.path().c_str(), 1);
@@ -83,6 +94,18 @@ protected:
     TQelPosSpinEdit& decimals() { return control<TQelPosSpinEdit>("DPSpin"); }
     TQelkitLabel& hintLine() { return control<TQelkitLabel>("HintLbl"); }
 
+    TAllUnitsTable& table() { return control<TAllUnitsTable>("AllUnitsTable"); }
+    QString line(const char* name) { return control<QLabel>(name).text(); }
+
+    // The row of the unit in the every-unit table, or -1.
+    int tableRow(const QString& unit)
+    {
+        for (int row = 0; row < table().rowCount(); ++row)
+            if (table().item(row, 0)->text() == unit)
+                return row;
+        return -1;
+    }
+
     void clickTab(int index) { QTest::mouseClick(&tabs(), Qt::LeftButton, {}, tabs().TabRect(index).center()); }
 
     void clickUnit(TUnitListBox& list, const QString& name)
@@ -92,6 +115,14 @@ protected:
         list.scrollToItem(items.front());
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(items.front()).center());
         ASSERT_EQ(list.currentItem(), items.front());
+    }
+
+    // On the tab, with the two units picked in the lists.
+    void pick(int tab, const QString& fromUnit, const QString& toUnit)
+    {
+        clickTab(tab);
+        clickUnit(fromList(), fromUnit);
+        clickUnit(toList(), toUnit);
     }
 
     void typeFrom(const QString& text)
@@ -114,10 +145,11 @@ protected:
     std::vector<ShownBox> m_boxes;
     // Documents handed to the desktop's viewer, which tests never launch.
     std::vector<QUrl> m_opened;
+    // The presenter that shows real modal boxes.
+    MessageBoxPresenter m_previousPresenter;
 
 private:
     SeparatorScope m_separators;
-    MessageBoxPresenter m_previousPresenter;
     DocumentOpener m_previousOpener;
 };
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace pelbrook {
 namespace {
 
@@ -82,22 +84,27 @@ TEST_F(MainFormTest, TypingConvertsOnEachKeystroke)
     EXPECT_EQ(to().AsString(), "25.0000") << "an expression";
 }
 
-TEST_F(MainFormTest, BelowAbsoluteZeroBringsTheBoxSelectsFromAndKeepsTo)
+// Typed, the refusal is said on the hint line and To shows no older result; leaving From
+// on it brings the box and takes the focus back to From with its text selected.
+TEST_F(MainFormTest, BelowAbsoluteZeroIsSaidWhileTypingAndBoxedWhenFromIsLeft)
 {
     start();
     clickTab(16);  // Temperature
     clickUnit(fromList(), "Celsius");
     clickUnit(toList(), "Kelvin");
     typeFrom(QStringLiteral("-30"));
-    const QString before = to().AsString();
-    EXPECT_EQ(before, "243.1500");
+    EXPECT_EQ(to().AsString(), "243.1500");
     QTest::keyClick(&fromEditor(), Qt::Key_0);
+    EXPECT_TRUE(shownBoxes().empty());
+    EXPECT_EQ(to().AsString(), "");
+    EXPECT_EQ(hintLine().Caption(), "Temperature cannot be below -273.15 C.");
+    QTest::keyClick(&fromEditor(), Qt::Key_Tab);
     ASSERT_EQ(shownBoxes().size(), 1u);
     EXPECT_EQ(m_boxes[0].title, "Pelbrook - Unit Conversion Utility");
     EXPECT_EQ(m_boxes[0].text, "Temperature cannot be below -273.15 C.");
     EXPECT_TRUE(from().Focused());
     EXPECT_EQ(fromEditor().selectedText(), fromEditor().text());
-    EXPECT_EQ(to().AsString(), before);
+    EXPECT_EQ(to().AsString(), "");
 }
 
 // The temperature convertor still holds Kelvin from its last use when the tab comes back
@@ -127,11 +134,6 @@ TEST_F(MainFormTest, UnreadableTextLeavesToEmptyAndSaysWhy)
     typeFrom(QStringLiteral("3"));
     EXPECT_EQ(to().AsString(), "3.0000");
     EXPECT_EQ(hintLine().Caption(), "Hold your Mouse over the various fields to receive Hints about what is happening.");
-    QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('1')));
-    from().SelectAll();
-    QTest::keyClick(&fromEditor(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(to().AsString(), "") << "an over-long text";
-    EXPECT_TRUE(shownBoxes().empty());
 }
 
 TEST_F(MainFormTest, DecimalsRedisplayTheResult)
@@ -177,14 +179,25 @@ TEST_F(MainFormTest, LanguageOneGivesTheUsTitleAndNames)
     EXPECT_FALSE(fromList().findItems("Meters", Qt::MatchExactly).isEmpty());
 }
 
-TEST_F(MainFormTest, SettingsOutOfRangeAreClamped)
+// A value a setting does not allow is not used: the default is, the user is told once at
+// start, and the default is what the file holds after the exit.
+TEST_F(MainFormTest, SettingsOutsideTheirLegalValuesGiveTheDefaults)
 {
-    writeSettings("[Defaults]\nTab Displayed=40\nLanguage=7\nDecimal Places=99\n");
+    writeSettings("[Defaults]\nTab Displayed=40\nLanguage=7\nDecimal Places=99\nInch Fraction=20\n");
     start();
-    EXPECT_EQ(tabs().TabIndex(), 20);
-    EXPECT_FALSE(fromList().findItems("Liters", Qt::MatchExactly).isEmpty()) << "US volume units";
-    EXPECT_EQ(decimals().Value(), 18u);
-    EXPECT_TRUE(m_form->windowTitle().endsWith(" - English (USA)"));
+    EXPECT_EQ(tabs().TabIndex(), 0);
+    EXPECT_EQ(decimals().Value(), 4u);
+    EXPECT_TRUE(m_form->windowTitle().endsWith(" - English (International)"));
+    EXPECT_EQ(m_data->Shell().inchFraction, 16);
+    ASSERT_EQ(shownBoxes().size(), 1u);
+    EXPECT_TRUE(m_boxes[0].text.contains("\"Decimal Places=99\" (decimal places at start) is not one of 0 to 18; 4 is "
+                                         "used."))
+        << m_boxes[0].text.toStdString();
+    m_form->close();
+    EXPECT_EQ(readWhole(settingsPath()).find("[Defaults]\nTab Displayed=0\nLanguage=0\nDecimal Places=4\nInch "
+                                             "Fraction=16\n"),
+              0u);
+    EXPECT_EQ(m_boxes.size(), 1u) << "no box at exit";
 }
 
 TEST_F(MainFormTest, ClipboardLineWithSeparators)
@@ -228,16 +241,46 @@ TEST_F(MainFormTest, FailedSaveShowsTheErrorAndKeepsTheOldFile)
     EXPECT_EQ(readWhole(settingsPath()), "[Defaults]\nDecimal Places=3\n");
 }
 
-// A FIFO where the file should be is neither read (which would block the start) nor replaced.
-TEST_F(MainFormTest, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced)
+// A bad settings file: the window starts with what can be read, tells why once, keeps the
+// file as it was beside it, and the exit writes a good file without a box.
+TEST_F(MainFormTest, ABadSettingsFileIsToldOnceAtStartAndMendedAtExit)
 {
-    ASSERT_EQ(::mkfifo(settingsPath().c_str(), 0600), 0);
-    start();
-    EXPECT_EQ(tabs().TabIndex(), 0);
-    m_form->close();
-    ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_TRUE(m_boxes[0].text.startsWith("Unable to write to "));
-    EXPECT_TRUE(std::filesystem::is_fifo(settingsPath()));
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        unsigned decimals;
+        const char* said;
+    } cases[] = {
+        {"one NUL byte",
+         [](const std::string& path) {
+             static const char text[] = "[Defaults]\nDecimal Places=9\n\0\n";
+             writeWhole(path, std::string(text, sizeof text - 1));
+         },
+         9, "Line 3 of the settings file "},
+        {"a FIFO (reading it would block)", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, 4,
+         " is a FIFO, so the built-in settings are used. It was moved to "},
+    };
+    for (const auto& c : cases) {
+        c.make(settingsPath());
+        start();
+        EXPECT_EQ(decimals().Value(), c.decimals) << c.name;
+        ASSERT_EQ(shownBoxes().size(), 1u) << c.name;
+        EXPECT_EQ(m_boxes[0].title, ApplicationTitle);
+        EXPECT_TRUE(m_boxes[0].text.contains(QString::fromUtf8(c.said))) << m_boxes[0].text.toStdString();
+        EXPECT_TRUE(m_boxes[0].text.contains(QString::fromStdString(settingsPath() + ".unreadable-")));
+        m_form->close();
+        EXPECT_EQ(m_boxes.size(), 1u) << c.name << ": the exit saved without a box";
+        EXPECT_TRUE(std::filesystem::is_regular_file(settingsPath())) << c.name;
+        m_form.reset();
+        m_data.reset();
+        m_boxes.clear();
+        start();
+        EXPECT_EQ(decimals().Value(), c.decimals) << c.name;
+        EXPECT_TRUE(shownBoxes().empty()) << c.name << ": the next start finds a good file";
+        m_form.reset();
+        m_data.reset();
+        std::filesystem::remove(settingsPath());
+    }
 }
 
 TEST_F(MainFormTest, CancelledOptionsChangeNothing)

@@ -1,5 +1,6 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/OptionsForm.h"
+#include "settings/SettingsTable.h"
 #include "tests/app/MainFormFixture.h"
 #include "tests/ui/CalcTestSupport.h"
 #include "ui/QelkitColor.h"
@@ -199,6 +200,7 @@ TEST_F(OptionsTest, AlwaysOpensOnDisplay)
     start();
     for (int showing = 0; showing < 2; ++showing) {
         withOptions([&](TOptionsForm& form) {
+            EXPECT_EQ(form.windowTitle(), "Options for Pelbrook - Unit Conversion Utility");
             auto& pages = part<QTabWidget>(form, "PC");
             EXPECT_EQ(pages.currentWidget()->objectName(), "Display");
             press(form, Qt::Key_L, Qt::AltModifier);
@@ -278,6 +280,21 @@ TEST_F(OptionsTest, AcceptedInchFractionConvertsAgainAtOnce)
     EXPECT_EQ(fromList().SelectedName(), "Metres") << "the units picked stay";
     EXPECT_EQ(toList().SelectedName(), "Inches");
     EXPECT_EQ(feetInches(), "3′ 10 ²⁷⁄₃₂″ (−0.0066″)");
+}
+
+// The window and the dialog offer exactly the values the settings table declares.
+TEST_F(OptionsTest, ControlsOfferTheDeclaredValues)
+{
+    start();
+    EXPECT_EQ(std::int64_t{decimals().Max()}, SettingRowOf("Decimal Places").legal.maximum);
+    withOptions([&](TOptionsForm& form) {
+        const QComboBox& fractions = part<QComboBox>(form, "InchFractionCB");
+        const std::span<const std::int32_t> declared = SettingRowOf("Inch Fraction").legal.choices;
+        ASSERT_EQ(fractions.count(), static_cast<int>(declared.size()));
+        for (int i = 0; i < fractions.count(); ++i)
+            EXPECT_EQ(fractions.itemData(i).toInt(), declared[static_cast<std::size_t>(i)]);
+        press(form, Qt::Key_Escape);
+    });
 }
 
 // Every control changed with keys alone, accepted, the program closed and started again.

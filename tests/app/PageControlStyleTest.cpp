@@ -3,6 +3,8 @@
 #include "app/ReadableColours.h"
 #include "look/QelkitUICtrl.h"
 #include "tests/ui/OffscreenApp.h"
+#include "ui/QelkitColor.h"
+#include "ui/QelkitContrast.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,6 +42,47 @@ TEST(ReadableColours, TextOnAStateColourIsBlackOrWhiteWhicheverStandsOut)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadableTextOn(QColor(c.background)), c.text) << c.background;
+}
+
+// Under a light and a dark palette, the text of every state the look controller colours
+// (read-only, focused, under the mouse) meets 4.5 to 1 on that state's background, with the
+// program's own state colours and with the darkest and lightest a user may choose.
+TEST(ReadableColours, EveryStateTextReadsUnderLightAndDarkPalettes)
+{
+    offscreenApp();
+    const struct {
+        const char* name;
+        QColor window, text;
+    } palettes[] = {{"light", QColor("#efefef"), QColor("#000000")}, {"dark", QColor("#353535"), QColor("#ffffff")}};
+    const struct {
+        const char* name;
+        TQelColor readOnly, focus;
+    } settings[] = {
+        {"the program's own", TQelColor::fromRgb(0xF0, 0xFF, 0xFF), TQelColor::fromRgb(0xFF, 0xFF, 0x80)},
+        {"navy and black", TQelColor::fromRgb(0x00, 0x00, 0x80), TQelColor::fromRgb(0x00, 0x00, 0x00)},
+        {"the window's own", clWindow, clBtnFace},
+    };
+    for (const auto& p : palettes)
+        for (const auto& chosen : settings) {
+            QPalette palette;
+            palette.setColor(QPalette::Window, p.window);
+            palette.setColor(QPalette::Button, p.window);
+            palette.setColor(QPalette::Base, p.window);
+            palette.setColor(QPalette::WindowText, p.text);
+            palette.setColor(QPalette::Text, p.text);
+            TQelUICtrl controller;
+            controller.ColorSet().SetROColor(chosen.readOnly);
+            controller.ColorSet().SetFocusColor(chosen.focus);
+            controller.ColorSet().SetHotColor(chosen.focus);
+            MakeStateTextsReadable(controller, palette);
+            const TQelCompleteColorSet& set = controller.ColorSet();
+            const std::pair<TQelColor, TQelColor> states[] = {{set.ROFontColor(), set.ROColor()},
+                                                              {set.FocusFontColor(), set.FocusColor()},
+                                                              {set.HotFontColor(), set.HotColor()}};
+            for (const auto& [text, background] : states)
+                EXPECT_GE(ContrastRatio(toQColor(text, palette), toQColor(background, palette)), 4.5)
+                    << p.name << " palette, " << chosen.name << " colours";
+        }
 }
 
 // The active tab is drawn in the hot-light (link) colour, unless the palette would make it

@@ -446,7 +446,7 @@ TEST_F(CalcEngine, DisplayNeverMisleads)
         {"also as a function's argument", "1 E 5000 sqrt", "Error!", "Floating point overflow"},
         {"also in a bracket", "( 1 E 5000 )", "0", "Floating point overflow"},
         {"negative too", "- 1 E 5000 =", "Error!", "Floating point overflow"},
-        {"an entry too small is silently 0", "1 E - 5000 =", "0.0000"},
+        {"an entry too small is an underflow", "1 E - 5000 =", "Error!", "Floating point underflow"},
         {"an entry too small keeps its digits while typed", "1 E - 5000", "1E-5000"},
     });
     runCases({{"ungrouped, a tiny negative shows no minus either", "1 E - 30 = +/-", "0.0000"}},

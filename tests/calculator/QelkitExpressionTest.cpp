@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ios>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ struct TranslationCase {
     const char* name;
     std::string text;
     std::string keyCodes;
-    std::string unknownWord;  // empty: every word was recognised
+    std::string offendingText;  // empty: every word was recognised
 };
 
 TEST_F(ExpressionTest, TranslatesTextIntoKeyCodes)
@@ -48,23 +49,26 @@ TEST_F(ExpressionTest, TranslatesTextIntoKeyCodes)
         {"thousands separators are dropped", "1,234.5", "1234.5", ""},
         {"modifier words", "hypinvtan arcosh invsin", "uds", ""},
         {"memory and random words", "mc madd msub mr rnd", "KMmkZ", ""},
-        {"exp and e are different keys", "exp e", "Ee", ""},
+        {"exp and e are different keys", "exp e5", "Ee5", ""},
         {"empty text", "", "", ""},
         {"unknown word", "foo(2)", "", "foo"},
-        {"two digits after a word", "sin30", "", "sin3"},
-        {"x chain without blanks", "2x3x4", "", "x3x"},
-        {"x in front of an unknown word", "2xfoo", "", "foo"},
-        {"a stray character", "5#", "", "#"},
-        {"a stray character glued to a number", "3!+1", "", "!"},
+        {"two digits after a word", "sin30", "", "sin30"},
+        {"x chain without blanks", "2x3x4", "", "2x3x4"},
+        {"x in front of an unknown word", "2xfoo", "", "2xfoo"},
+        {"a stray character", "5#", "", "5#"},
+        {"a stray character glued to a number", "3!+1", "", "3!"},
         {"a byte above ASCII", "1+\xff", "", "\xff"},
+        {"quoted as typed", "2*Foo", "", "Foo"},
+        {"no-break spaces are blanks", "2\u00a0*\u202f3", "2*3", ""},
+        {"the minus sign U+2212", "5\u22122", "5-2", ""},
         {"the first unknown word stops the translation", "foo + bar", "", "foo"},
     };
     for (const TranslationCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ExpressionTranslation translation = translateExpression(c.text);
         EXPECT_EQ(translation.keyCodes, c.keyCodes);
-        EXPECT_EQ(translation.unknownWord, c.unknownWord);
-        EXPECT_EQ(translation.recognised(), c.unknownWord.empty());
+        EXPECT_EQ(translation.offendingText, c.offendingText);
+        EXPECT_EQ(translation.recognised(), c.offendingText.empty());
     }
 }
 
@@ -80,23 +84,18 @@ struct ValueCase {
     Extended expected;
 };
 
-constexpr Extended FewUlps = 0x1p-60L;
-
 TEST_F(ExpressionTest, EvaluatesOnTheEngine)
 {
     const std::vector<ValueCase> cases = {
         {"precedence", "4+1/12", 4 + 1.0L / 12},
         {"blanks change nothing", "4 + 1 / 12", 4 + 1.0L / 12},
         {"powers associate to the left", "2^3^2", 64},
-        {"sine in radians", "2*sin(30)+1", -0.9760632481857235799755L},
+        {"sine in radians", "2*sin(30)+1", -0xf.9df47f1c903cabcp-4L},
         {"function without brackets", "sqrt 16", 4},
         {"case-insensitive", "SIN(0)+PI", Pi},
         {"exponent", "1e3+1", 1001},
         {"negative exponent", "1e-3", 0.001L},
         {"signed upper-case exponent", "2.5E+2", 250},
-        {"a dangling exponent sign is no negative mark", "1e-", 1},
-        {"nor in a sum", "3+1e-", 4},
-        {"a dangling exponent letter", "2e", 2},
         {"cube root", "8@3", 2},
         {"x multiplies", "2x3", 6},
         {"spaced x chain", "2 x 3 x 4", 24},
@@ -111,7 +110,7 @@ TEST_F(ExpressionTest, EvaluatesOnTheEngine)
         {"surplus brackets are ignored", "2+3))", 5},
         {"immediate percent", "200+10%", 220},
         {"percent alone", "50%", 0},
-        {"e to the power", "exp(1)", 2.71828182845904523536L},
+        {"e to the power", "exp(1)", 0xa.df85458a2bb4a9bp-2L},
         {"log2", "lg2(8)", 3},
         {"memory starts at 0", "mr", 0},
         {"memory add and recall", "5 madd + mr", 10},
@@ -124,7 +123,7 @@ TEST_F(ExpressionTest, EvaluatesOnTheEngine)
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Extended actual = EvaluateExpression(c.text, TQelAngleMode::eamRadians);
-        EXPECT_LE(std::fabs(actual - c.expected), FewUlps * std::fabs(c.expected)) << "actual " << actual;
+        EXPECT_EQ(actual, c.expected) << std::hexfloat << "actual " << actual;
     }
 }
 
@@ -132,33 +131,33 @@ TEST_F(ExpressionTest, EvaluatesOnTheEngine)
 TEST_F(ExpressionTest, EveryFunctionWordPressesItsKeys)
 {
     const std::vector<ValueCase> cases = {
-        {"sqrt", "sqrt(2)", 1.414213562373095048802L},
+        {"sqrt", "sqrt(2)", 0xb.504f333f9de6484p-3L},
         {"log", "log(1000)", 3},
-        {"ln", "ln(exp(2))", 2},
-        {"cos", "cos(1)", 0.5403023058681397174009L},
-        {"tan", "tan(1)", 1.557407724654902230507L},
+        {"ln", "ln(exp(2))", 0x8p-2L},
+        {"cos", "cos(1)", 0x8.a51407da8345c92p-4L},
+        {"tan", "tan(1)", 0xc.75922e5f71d2dc5p-3L},
         {"arcsin", "arcsin(1)", HalfPi},
         {"arccos", "invcos(1)", 0},
-        {"arctan", "arctan(1)", 0.7853981633974483096157L},
+        {"arctan", "arctan(1)", 0xc.90fdaa22168c235p-4L},
         {"cosh", "hypcos(0)", 1},
-        {"sinh", "sinh(1)", 1.175201193643801456882L},
-        {"tanh", "hyptan(0.5)", 0.4621171572600097585023L},
-        {"arcosh", "hypinvcos(2)", 1.316957896924816708625L},
-        {"arsinh", "invhypsin(1)", 0.8813735870195430252326L},
-        {"artanh", "artanh(0.5)", 0.5493061443340548456976L},
+        {"sinh", "sinh(1)", 0x9.66cfe2275cc12d4p-3L},
+        {"tanh", "hyptan(0.5)", 0xe.c9a9ebab4579b29p-5L},
+        {"arcosh", "hypinvcos(2)", 0xa.892138cc021a4dfp-3L},
+        {"arsinh", "invhypsin(1)", 0xe.1a1b30bcea13661p-4L},
+        {"artanh", "artanh(0.5)", 0x8.c9f53d5681854bbp-4L},
         {"abs", "abs(-4)", 4},
         {"floor", "floor(-2.5)", -3},
         {"ceiling", "ceiling(-2.5)", -2},
         {"sign", "sgn(-7)", -1},
         {"gamma", "gamma(5)", 24},
-        {"ln gamma", "lngamma(3)", 0.6931471805599453094172L},
+        {"ln gamma", "lngamma(3)", 0xb.17217f7d1cf79acp-4L},
         {"memory subtract", "5 msub - mr", 10},
         {"memory clear", "5 madd mc + mr", 5},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Extended actual = EvaluateExpression(c.text, TQelAngleMode::eamRadians);
-        EXPECT_LE(std::fabs(actual - c.expected), FewUlps * std::fabs(c.expected)) << "actual " << actual;
+        EXPECT_EQ(actual, c.expected) << std::hexfloat << "actual " << actual;
     }
 }
 
@@ -181,12 +180,12 @@ const FunctionWord FunctionWords[] = {
     {"exp", XExp},
     {"ln", XLn},
     {"lg2", XLog2},
-    {"cos", [](Extended x) { return std::cos(x); }},
-    {"sin", [](Extended x) { return std::sin(x); }},
+    {"cos", XCos},
+    {"sin", XSin},
     {"tan", XTan},
     {"arccos", XArcCos},
     {"arcsin", XArcSin},
-    {"arctan", [](Extended x) { return std::atan(x); }},
+    {"arctan", XArcTan},
     {"cosh", XCosh},
     {"sinh", XSinh},
     {"tanh", XTanh},
@@ -226,17 +225,17 @@ TEST_F(ExpressionTest, NestedFunctionWordsApplyTheirOwnFunctions)
 TEST_F(ExpressionTest, NestedFunctionsByValue)
 {
     const std::vector<ValueCase> cases = {
-        {"exp of exp", "exp(exp(2))", 1618.177991912653501669L},
-        {"sinh of sinh", "sinh(sinh(1))", 1.465018824818227361228L},
-        {"arcsin of arcsin", "arcsin(arcsin(0.5))", 0.5510695830994463684799L},
-        {"a root after exp", "exp(1)@2", 1.648721270700128146849L},
-        {"log inside exp", "exp(log(100))", 7.389056098930650227230L},
-        {"three deep", "exp(sinh(arcsin(0.5)))", 1.729536535196455387636L},
+        {"exp of exp", "exp(exp(2))", 0xc.a45b21c187993b2p7L},
+        {"sinh of sinh", "sinh(sinh(1))", 0xb.b85bca24f2f959cp-3L},
+        {"arcsin of arcsin", "arcsin(arcsin(0.5))", 0x8.d12e56d3b8393ecp-4L},
+        {"a root after exp", "exp(1)@2", 0xd.3094c70f034de4cp-3L},
+        {"log inside exp", "exp(log(100))", 0xe.c7325c6a6ed6e62p-1L},
+        {"three deep", "exp(sinh(arcsin(0.5)))", 0xd.d617403f3f579cap-3L},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Extended actual = EvaluateExpression(c.text, TQelAngleMode::eamRadians);
-        EXPECT_LE(std::fabs(actual - c.expected), FewUlps * std::fabs(c.expected)) << "actual " << actual;
+        EXPECT_EQ(actual, c.expected) << std::hexfloat << "actual " << actual;
     }
 }
 
@@ -244,7 +243,7 @@ struct FailureCase {
     const char* name;
     std::string text;
     ExpressionRefusal refusal;
-    std::string unknownWord;
+    std::string offendingText;
     std::string engineError;
 };
 
@@ -252,15 +251,20 @@ TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
 {
     const std::vector<FailureCase> cases = {
         {"unknown word", "foo(2)", ExpressionRefusal::UnknownWord, "foo", ""},
-        {"word with two digits", "sin30", ExpressionRefusal::UnknownWord, "sin3", ""},
-        {"x chain without blanks", "2x3x4", ExpressionRefusal::UnknownWord, "x3x", ""},
+        {"word with two digits", "sin30", ExpressionRefusal::UnknownWord, "sin30", ""},
+        {"x chain without blanks", "2x3x4", ExpressionRefusal::UnknownWord, "2x3x4", ""},
+        {"a misplaced thousands separator", "2*1,5", ExpressionRefusal::BadNumber, "1,5", ""},
+        {"a dangling exponent sign", "1e-", ExpressionRefusal::BadNumber, "1e-", ""},
+        {"one in a sum", "3+1e-", ExpressionRefusal::BadNumber, "1e-", ""},
+        {"a dangling exponent letter", "2e", ExpressionRefusal::BadNumber, "2e", ""},
         {"text beyond any entry field", std::string(MaxExpressionLength + 1, '1'),
          ExpressionRefusal::TextTooLong, "", ""},
         {"number beyond any precision", std::string(MaxNumberLength + 1, '1'),
          ExpressionRefusal::NumberTooLong, "", ""},
         {"long fraction", "0." + std::string(MaxNumberLength, '3'), ExpressionRefusal::NumberTooLong, "", ""},
         {"signs piled onto an exponent", "1e" + std::string(MaxNumberLength, '-'),
-         ExpressionRefusal::NumberTooLong, "", ""},
+         ExpressionRefusal::BadNumber, "1e-", ""},
+        {"a number too small for the type", "1e-5000", ExpressionRefusal::None, "", "Floating point underflow"},
         {"division by zero", "1/0", ExpressionRefusal::None, "", "Division by Zero"},
         {"a number too large for the type", "1e5000", ExpressionRefusal::None, "", "Floating point overflow"},
         {"one inside a sum", "2+1E5000*0", ExpressionRefusal::None, "", "Floating point overflow"},
@@ -275,7 +279,7 @@ TEST_F(ExpressionTest, ReportsWhyAnEvaluationFailed)
         EXPECT_EQ(outcome.value, 0);
         EXPECT_FALSE(outcome.succeeded());
         EXPECT_EQ(outcome.refusal, c.refusal);
-        EXPECT_EQ(outcome.unknownWord, c.unknownWord);
+        EXPECT_EQ(outcome.offendingText, c.offendingText);
         EXPECT_EQ(outcome.engineError, c.engineError);
     }
     EXPECT_TRUE(evaluateExpressionOutcome("1+1", TQelAngleMode::eamRadians).succeeded());
@@ -322,7 +326,7 @@ protected:
 TEST_F(ReplayTest, UsesTheRequestedAngleModeAndRestoresTheSettings)
 {
     const Extended sine = replayKeyCodes(m_engine, "S(30)", TQelAngleMode::eamDegrees);
-    EXPECT_LE(std::fabs(sine - 0.5L), FewUlps);
+    EXPECT_EQ(sine, 0.5L);
     expectSettingsRestored();
 }
 

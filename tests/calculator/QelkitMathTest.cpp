@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <ios>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,15 +15,10 @@
 namespace pelbrook {
 namespace {
 
-// Tolerances relative to the expected value: exact, or a few units in the last place.
-constexpr Extended Exact = 0;
-constexpr Extended FewUlps = 0x1p-60L;
-
 struct ValueCase {
     const char* name;
     std::function<Extended()> compute;
-    Extended expected;
-    Extended tolerance;
+    Extended expected;  // exactly: every result is correctly rounded
 };
 
 void expectValues(const std::vector<ValueCase>& cases)
@@ -31,11 +27,7 @@ void expectValues(const std::vector<ValueCase>& cases)
         SCOPED_TRACE(c.name);
         Extended actual = 0;
         ASSERT_NO_THROW(actual = c.compute());
-        if (c.tolerance == Exact)
-            EXPECT_EQ(actual, c.expected);
-        else
-            EXPECT_LE(std::fabs(actual - c.expected), c.tolerance * std::fabs(c.expected))
-                << "actual " << actual;
+        EXPECT_EQ(actual, c.expected) << std::hexfloat << "actual " << actual;
     }
 }
 
@@ -73,45 +65,45 @@ TEST(MathTests, ZeroAndSignTests)
 TEST(MathTests, RoundingAndSign)
 {
     expectValues({
-        {"floor of -2.5", [] { return XFloor(-2.5L); }, -3, Exact},
-        {"floor of 2.5", [] { return XFloor(2.5L); }, 2, Exact},
-        {"floor of a whole negative", [] { return XFloor(-3); }, -3, Exact},
-        {"ceiling of -2.5", [] { return XCeil(-2.5L); }, -2, Exact},
-        {"ceiling of 2.5", [] { return XCeil(2.5L); }, 3, Exact},
-        {"ceiling of a whole number", [] { return XCeil(3); }, 3, Exact},
-        {"floor beyond the 64-bit range", [] { return XFloor(-1E30L); }, -1E30L, Exact},
-        {"sign of a negative", [] { return XSign(-1E-300L); }, -1, Exact},
-        {"sign below the tolerance", [] { return XSign(-1E-330L); }, 0, Exact},
-        {"sign of a positive", [] { return XSign(7); }, 1, Exact},
-        {"round a tie down to even", [] { return XRoundTo(2.5L, 0); }, 2, Exact},
-        {"round a tie up to even", [] { return XRoundTo(3.5L, 0); }, 4, Exact},
-        {"round a negative tie to even", [] { return XRoundTo(-2.5L, 0); }, -2, Exact},
-        {"round to hundreds", [] { return XRoundTo(1234, -2); }, 1200, Exact},
-        {"round to two decimals", [] { return XRoundTo(3.14159L, 2); }, 3.14L, Exact},
-        {"round zero", [] { return XRoundTo(0, 5); }, 0, Exact},
-        {"round beyond the 64-bit integers", [] { return XRoundTo(1E20L, 0); }, 1E20L, Exact},
+        {"floor of -2.5", [] { return XFloor(-2.5L); }, -3},
+        {"floor of 2.5", [] { return XFloor(2.5L); }, 2},
+        {"floor of a whole negative", [] { return XFloor(-3); }, -3},
+        {"ceiling of -2.5", [] { return XCeil(-2.5L); }, -2},
+        {"ceiling of 2.5", [] { return XCeil(2.5L); }, 3},
+        {"ceiling of a whole number", [] { return XCeil(3); }, 3},
+        {"floor beyond the 64-bit range", [] { return XFloor(-1E30L); }, -1E30L},
+        {"sign of a negative", [] { return XSign(-1E-300L); }, -1},
+        {"sign below the tolerance", [] { return XSign(-1E-330L); }, 0},
+        {"sign of a positive", [] { return XSign(7); }, 1},
+        {"round a tie down to even", [] { return XRoundTo(2.5L, 0); }, 2},
+        {"round a tie up to even", [] { return XRoundTo(3.5L, 0); }, 4},
+        {"round a negative tie to even", [] { return XRoundTo(-2.5L, 0); }, -2},
+        {"round to hundreds", [] { return XRoundTo(1234, -2); }, 1200},
+        {"round to two decimals", [] { return XRoundTo(3.14159L, 2); }, 3.14L},
+        {"round zero", [] { return XRoundTo(0, 5); }, 0},
+        {"round beyond the 64-bit integers", [] { return XRoundTo(1E20L, 0); }, 1E20L},
     });
 }
 
 TEST(MathTests, Trigonometry)
 {
     expectValues({
-        {"tangent of 1", [] { return XTan(1); }, 1.557407724654902230507L, FewUlps},
-        {"atan2 of the origin", [] { return XArcTan2(0, 0); }, 0, Exact},
-        {"atan2 up the y axis", [] { return XArcTan2(0, 2); }, HalfPi, Exact},
-        {"atan2 down the y axis", [] { return XArcTan2(0, -2); }, -HalfPi, Exact},
-        {"atan2 along +x", [] { return XArcTan2(3, 0); }, 0, Exact},
-        {"atan2 along -x", [] { return XArcTan2(-3, 0); }, Pi, Exact},
-        {"atan2 first quadrant", [] { return XArcTan2(1, 1); }, 0.7853981633974483096157L, FewUlps},
-        {"atan2 third quadrant", [] { return XArcTan2(-1, -1); }, -2.356194490192344928847L, FewUlps},
-        {"arcsin of 1", [] { return XArcSin(1); }, HalfPi, Exact},
-        {"arcsin of -1", [] { return XArcSin(-1); }, -HalfPi, Exact},
-        {"arcsin of 0.5", [] { return XArcSin(0.5L); }, 0.5235987755982988730771L, FewUlps},
-        {"arccos of 0", [] { return XArcCos(0); }, HalfPi, Exact},
-        {"arccos of 1", [] { return XArcCos(1); }, 0, Exact},
-        {"arccos of -1", [] { return XArcCos(-1); }, Pi, Exact},
-        {"arccos of 0.5", [] { return XArcCos(0.5L); }, 1.047197551196597746154L, FewUlps},
-        {"arccos of -0.5", [] { return XArcCos(-0.5L); }, 2 * 1.047197551196597746154L, FewUlps},
+        {"tangent of 1", [] { return XTan(1); }, 0xc.75922e5f71d2dc5p-3L},
+        {"atan2 of the origin", [] { return XArcTan2(0, 0); }, 0},
+        {"atan2 up the y axis", [] { return XArcTan2(0, 2); }, HalfPi},
+        {"atan2 down the y axis", [] { return XArcTan2(0, -2); }, -HalfPi},
+        {"atan2 along +x", [] { return XArcTan2(3, 0); }, 0},
+        {"atan2 along -x", [] { return XArcTan2(-3, 0); }, Pi},
+        {"atan2 first quadrant", [] { return XArcTan2(1, 1); }, 0xc.90fdaa22168c235p-4L},
+        {"atan2 third quadrant", [] { return XArcTan2(-1, -1); }, -0x9.6cbe3f9990e91a8p-2L},
+        {"arcsin of 1", [] { return XArcSin(1); }, HalfPi},
+        {"arcsin of -1", [] { return XArcSin(-1); }, -HalfPi},
+        {"arcsin of 0.5", [] { return XArcSin(0.5L); }, 0x8.60a91c16b9b2c23p-4L},
+        {"arccos of 0", [] { return XArcCos(0); }, HalfPi},
+        {"arccos of 1", [] { return XArcCos(1); }, 0},
+        {"arccos of -1", [] { return XArcCos(-1); }, Pi},
+        {"arccos of 0.5", [] { return XArcCos(0.5L); }, 0x8.60a91c16b9b2c23p-3L},
+        {"arccos of -0.5", [] { return XArcCos(-0.5L); }, 0x8.60a91c16b9b2c23p-2L},
     });
     expectErrors({
         {"tangent of 1E19", [] { return XTan(1E19L); }, "Angle Magnitude Too Large"},
@@ -127,17 +119,17 @@ TEST(MathTests, Trigonometry)
 TEST(MathTests, Hyperbolic)
 {
     expectValues({
-        {"sinh of 1", [] { return XSinh(1); }, 1.175201193643801456882L, FewUlps},
-        {"sinh is odd", [] { return XSinh(-1); }, -1.175201193643801456882L, FewUlps},
-        {"cosh of -1", [] { return XCosh(-1); }, 1.543080634815243778478L, FewUlps},
-        {"tanh of 0.5", [] { return XTanh(0.5L); }, 0.4621171572600097585023L, FewUlps},
-        {"tanh far out is 1", [] { return XTanh(20000); }, 1, Exact},
-        {"tanh far out negative is -1", [] { return XTanh(-20000); }, -1, Exact},
-        {"arsinh of a large negative", [] { return XArSinh(-1E10L); }, -23.7189981105004021496L, FewUlps},
-        {"arsinh of 0", [] { return XArSinh(0); }, 0, Exact},
-        {"arcosh of 1", [] { return XArCosh(1); }, 0, Exact},
-        {"arcosh of 2", [] { return XArCosh(2); }, 1.316957896924816708625L, FewUlps},
-        {"artanh of 0.5", [] { return XArTanh(0.5L); }, 0.5493061443340548456976L, FewUlps},
+        {"sinh of 1", [] { return XSinh(1); }, 0x9.66cfe2275cc12d4p-3L},
+        {"sinh is odd", [] { return XSinh(-1); }, -0x9.66cfe2275cc12d4p-3L},
+        {"cosh of -1", [] { return XCosh(-1); }, 0xc.583aa8ecfaa8261p-3L},
+        {"tanh of 0.5", [] { return XTanh(0.5L); }, 0xe.c9a9ebab4579b29p-5L},
+        {"tanh far out is 1", [] { return XTanh(20000); }, 1},
+        {"tanh far out negative is -1", [] { return XTanh(-20000); }, -1},
+        {"arsinh of a large negative", [] { return XArSinh(-1E10L); }, -0xb.dc08214d3e152eap1L},
+        {"arsinh of 0", [] { return XArSinh(0); }, 0},
+        {"arcosh of 1", [] { return XArCosh(1); }, 0},
+        {"arcosh of 2", [] { return XArCosh(2); }, 0xa.892138cc021a4dfp-3L},
+        {"artanh of 0.5", [] { return XArTanh(0.5L); }, 0x8.c9f53d5681854bbp-4L},
     });
     expectErrors({
         {"sinh overflows", [] { return XSinh(20000); }, "Floating point overflow"},
@@ -152,16 +144,16 @@ TEST(MathTests, Hyperbolic)
 TEST(MathTests, LogarithmsAndExponentials)
 {
     expectValues({
-        {"log10 near 1", [] { return XLog10(1.05L); }, 0.02118929906993807277557L, FewUlps},
-        {"log10 a hair above 1", [] { return XLog10(1 + 0x1p-40L); }, 3.949885303000467805632E-13L, FewUlps},
-        {"log10 of 1", [] { return XLog10(1); }, 0, Exact},
-        {"log10 of 1000", [] { return XLog10(1000); }, 3, FewUlps},
-        {"log2 of 8", [] { return XLog2(8); }, 3, Exact},
-        {"log2 of a quarter", [] { return XLog2(0.25L); }, -2, Exact},
-        {"exp2 of 10", [] { return XExp2(10); }, 1024, Exact},
-        {"exp2 of a half", [] { return XExp2(0.5L); }, 1.414213562373095048802L, FewUlps},
-        {"exp2 underflows silently", [] { return XExp2(-20000); }, 0, Exact},
-        {"ln of e", [] { return XLn(2.718281828459045235360L); }, 1, FewUlps},
+        {"log10 near 1", [] { return XLog10(1.05L); }, 0xa.d952e50fa3e343bp-9L},
+        {"log10 a hair above 1", [] { return XLog10(1 + 0x1p-40L); }, 0xd.e5bd8a936b943a9p-45L},
+        {"log10 of 1", [] { return XLog10(1); }, 0},
+        {"log10 of 1000", [] { return XLog10(1000); }, 0xcp-2L},
+        {"log2 of 8", [] { return XLog2(8); }, 3},
+        {"log2 of a quarter", [] { return XLog2(0.25L); }, -2},
+        {"exp2 of 10", [] { return XExp2(10); }, 1024},
+        {"exp2 of a half", [] { return XExp2(0.5L); }, 0xb.504f333f9de6484p-3L},
+        {"exp2 underflows silently", [] { return XExp2(-20000); }, 0},
+        {"ln of e", [] { return XLn(2.718281828459045235360L); }, 0x8p-3L},
     });
     expectErrors({
         {"log10 of 0", [] { return XLog10(0); }, "Value must be > 0"},
@@ -177,18 +169,18 @@ TEST(MathTests, LogarithmsAndExponentials)
 TEST(MathTests, IntegerPowers)
 {
     expectValues({
-        {"2 to the 10th", [] { return XtoI(2, 10); }, 1024, Exact},
-        {"2 to the -2nd", [] { return XtoI(2, -2); }, 0.25L, Exact},
-        {"-2 cubed", [] { return XtoI(-2, 3); }, -8, Exact},
-        {"anything to the 0th", [] { return XtoI(0, 0); }, 1, Exact},
-        {"0 to a positive power", [] { return XtoI(0, 5); }, 0, Exact},
-        {"1 to the most negative power", [] { return XtoI(1, INT32_MIN); }, 1, Exact},
-        {"-1 to an even power", [] { return XtoI(-1, INT32_MIN); }, 1, Exact},
-        {"-1 to an odd power", [] { return XtoI(-1, INT32_MAX); }, -1, Exact},
-        {"10^-5000 through 0.1^5000", [] { return XtoI(10, -5000); }, 0, Exact},
-        {"2 to the most negative power", [] { return XtoI(2, INT32_MIN); }, 0, Exact},
-        {"a huge base to the 1st", [] { return XtoI(1E3000L, 1); }, 1E3000L, Exact},
-        {"a tiny base to the -1st", [] { return XtoI(0x1p-10000L, -1); }, 0x1p10000L, Exact},
+        {"2 to the 10th", [] { return XtoI(2, 10); }, 1024},
+        {"2 to the -2nd", [] { return XtoI(2, -2); }, 0.25L},
+        {"-2 cubed", [] { return XtoI(-2, 3); }, -8},
+        {"anything to the 0th", [] { return XtoI(0, 0); }, 1},
+        {"0 to a positive power", [] { return XtoI(0, 5); }, 0},
+        {"1 to the most negative power", [] { return XtoI(1, INT32_MIN); }, 1},
+        {"-1 to an even power", [] { return XtoI(-1, INT32_MIN); }, 1},
+        {"-1 to an odd power", [] { return XtoI(-1, INT32_MAX); }, -1},
+        {"10^-5000 through 0.1^5000", [] { return XtoI(10, -5000); }, 0},
+        {"2 to the most negative power", [] { return XtoI(2, INT32_MIN); }, 0},
+        {"a huge base to the 1st", [] { return XtoI(1E3000L, 1); }, 1E3000L},
+        {"a tiny base to the -1st", [] { return XtoI(0x1p-10000L, -1); }, 0x1p10000L},
     });
     expectErrors({
         {"0 to a negative power", [] { return XtoI(0, -1); }, "Cannot Raise 0 to a Negative Power"},
@@ -200,16 +192,16 @@ TEST(MathTests, IntegerPowers)
 TEST(MathTests, RealPowers)
 {
     expectValues({
-        {"-2 cubed", [] { return XtoY(-2, 3); }, -8, Exact},
-        {"5 to the 0th", [] { return XtoY(5, 0); }, 1, Exact},
-        {"0 to the 0th", [] { return XtoY(0, 0); }, 1, Exact},
-        {"0 to a positive power", [] { return XtoY(0, 2.5L); }, 0, Exact},
-        {"square root of 2", [] { return XtoY(2, 0.5L); }, 1.414213562373095048802L, FewUlps},
-        {"-1 to an odd power beyond 32 bits", [] { return XtoY(-1, 3000000001.0L); }, -1, Exact},
-        {"-1 to an even power beyond 32 bits", [] { return XtoY(-1, 3000000000.0L); }, 1, Exact},
-        {"10 to a huge negative power tends to 0", [] { return XtoY(10, -1E10L); }, 0, Exact},
-        {"a half to a huge power tends to 0", [] { return XtoY(0.5L, 1E10L); }, 0, Exact},
-        {"exponent product overflows towards 0", [] { return XtoY(1E100L, -1E4930L); }, 0, Exact},
+        {"-2 cubed", [] { return XtoY(-2, 3); }, -8},
+        {"5 to the 0th", [] { return XtoY(5, 0); }, 1},
+        {"0 to the 0th", [] { return XtoY(0, 0); }, 1},
+        {"0 to a positive power", [] { return XtoY(0, 2.5L); }, 0},
+        {"square root of 2", [] { return XtoY(2, 0.5L); }, 0xb.504f333f9de6484p-3L},
+        {"-1 to an odd power beyond 32 bits", [] { return XtoY(-1, 3000000001.0L); }, -1},
+        {"-1 to an even power beyond 32 bits", [] { return XtoY(-1, 3000000000.0L); }, 1},
+        {"10 to a huge negative power tends to 0", [] { return XtoY(10, -1E10L); }, 0},
+        {"a half to a huge power tends to 0", [] { return XtoY(0.5L, 1E10L); }, 0},
+        {"exponent product overflows towards 0", [] { return XtoY(1E100L, -1E4930L); }, 0},
     });
     expectErrors({
         {"0 to a negative power", [] { return XtoY(0, -1); }, "Cannot Raise 0 to a Negative Power"},
@@ -222,13 +214,13 @@ TEST(MathTests, RealPowers)
 TEST(MathTests, GammaFamily)
 {
     expectValues({
-        {"ln gamma of -1.5", [] { return XLnGamma(-1.5L); }, 0.8600470153764810145109L, FewUlps},
-        {"reciprocal gamma of 0", [] { return XRecGamma(0); }, 0, Exact},
-        {"reciprocal gamma at a pole", [] { return XRecGamma(-3); }, 0, Exact},
-        {"reciprocal gamma of 3.5", [] { return XRecGamma(3.5L); }, 0.3009011112254700197056L, FewUlps},
-        {"reciprocal gamma of -0.5", [] { return XRecGamma(-0.5L); }, -0.282094791773878143474L, FewUlps},
-        {"reciprocal of an overflowing gamma", [] { return XRecGamma(1800); }, 0, Exact},
-        {"gamma far out on the negative axis underflows", [] { return XGamma(-123456789012.5L); }, 0, Exact},
+        {"ln gamma of -1.5", [] { return XLnGamma(-1.5L); }, 0xd.c2c0a8c107c324p-4L},
+        {"reciprocal gamma of 0", [] { return XRecGamma(0); }, 0},
+        {"reciprocal gamma at a pole", [] { return XRecGamma(-3); }, 0},
+        {"reciprocal gamma of 3.5", [] { return XRecGamma(3.5L); }, 0x9.a0fb5e0163f5e75p-5L},
+        {"reciprocal gamma of -0.5", [] { return XRecGamma(-0.5L); }, -0x9.06eba8214db688dp-5L},
+        {"reciprocal of an overflowing gamma", [] { return XRecGamma(1800); }, 0},
+        {"gamma far out on the negative axis underflows", [] { return XGamma(-123456789012.5L); }, 0},
     });
     expectErrors({
         {"gamma of 0", [] { return XGamma(0); }, "Not Defined for that Value"},
@@ -270,20 +262,22 @@ TEST(MathTests, ExactWhereTheResultIsRepresentable)
         EXPECT_EQ(XGamma(n), factorial) << "gamma(" << n << ")";
 
     expectValues({
-        {"ln gamma of 1", [] { return XLnGamma(1); }, 0, Exact},
-        {"ln gamma of 2", [] { return XLnGamma(2); }, 0, Exact},
-        {"10^27, the last exact power of ten", [] { return XtoY(10, 27); }, 1E27L, Exact},
-        {"10^-2 is the nearest value to 0.01", [] { return XtoY(10, -2); }, 0.01L, Exact},
-        {"10^-20", [] { return XtoI(10, -20); }, 1E-20L, Exact},
-        {"log of 1000", [] { return XLog10(1000); }, 3, Exact},
-        {"log of 1E27", [] { return XLog10(1E27L); }, 27, Exact},
-        {"log of the value nearest 1E-30", [] { return XLog10(1E-30L); }, -30, Exact},
-        {"lg2 of 2^-16000", [] { return XLog2(0x1p-16000L); }, -16000, Exact},
-        {"cube root of 27000", [] { return XRoot(27000, 3); }, 30, Exact},
-        {"8th root of 1E24", [] { return XRoot(1E24L, 8); }, 1000, Exact},
-        {"square root of a quarter", [] { return XRoot(0.25L, 2); }, 0.5L, Exact},
-        {"negative root", [] { return XRoot(8, -3); }, 0.5L, Exact},
-        {"5th root of 3^40", [] { return XRoot(12157665459056928801.0L, 5); }, 6561, Exact},
+        {"ln gamma of 1", [] { return XLnGamma(1); }, 0},
+        {"ln gamma of 2", [] { return XLnGamma(2); }, 0},
+        {"10^27, the last exact power of ten", [] { return XtoY(10, 27); }, 1E27L},
+        {"10^-2 is the nearest value to 0.01", [] { return XtoY(10, -2); }, 0.01L},
+        {"10^-20", [] { return XtoI(10, -20); }, 1E-20L},
+        {"log of 1000", [] { return XLog10(1000); }, 3},
+        {"log of 1E27", [] { return XLog10(1E27L); }, 27},
+        {"log of the value nearest 1E-30", [] { return XLog10(1E-30L); }, -30},
+        {"lg2 of 2^-16000", [] { return XLog2(0x1p-16000L); }, -16000},
+        {"cube root of 27000", [] { return XRoot(27000, 3); }, 30},
+        {"8th root of 1E24", [] { return XRoot(1E24L, 8); }, 1000},
+        {"square root of a quarter", [] { return XRoot(0.25L, 2); }, 0.5L},
+        {"negative root", [] { return XRoot(8, -3); }, 0.5L},
+        {"8 to the power 1/1.5, where 1/1.5 is no extended value", [] { return XRoot(8, 1.5L); }, 4},
+        {"a negative base to the power 1/0.5", [] { return XRoot(-2, 0.5L); }, 4},
+        {"5th root of 3^40", [] { return XRoot(12157665459056928801.0L, 5); }, 6561},
     });
     for (int k = 0; k <= 27; ++k) {
         const Extended power = std::strtold(("1E" + std::to_string(k)).c_str(), nullptr);
@@ -341,34 +335,28 @@ TEST(MathTests, DomainChecksKeepTheirMessages)
     EXPECT_NO_THROW(XTanIn(89.999999999999999L, Degrees));
 }
 
-// Distance from the correctly rounded value, in units in its last place.
-Extended ulpsFrom(Extended actual, Extended reference)
-{
-    const Extended ulp = std::ldexp(1.0L, std::ilogb(reference) - 63);
-    return std::fabs(actual - reference) / ulp;
-}
-
 struct ReferenceCase {
     const char* call;
     std::function<Extended()> compute;
     Extended reference;  // the correctly rounded result
 };
 
-void expectWithinUlps(const std::vector<ReferenceCase>& cases, Extended maxUlps)
+// The same bits on every processor: MPFR rounds each result correctly.
+void expectCorrectlyRounded(const std::vector<ReferenceCase>& cases)
 {
     for (const ReferenceCase& c : cases) {
         SCOPED_TRACE(c.call);
         Extended actual = 0;
         ASSERT_NO_THROW(actual = c.compute());
-        EXPECT_LE(ulpsFrom(actual, c.reference), maxUlps) << "actual " << actual;
+        EXPECT_EQ(actual, c.reference) << std::hexfloat << "actual " << actual;
     }
 }
 
 // Reference values made by: python3 tests/calculator/math_references.py
 // (mpmath 1.3.0 at 300 bits, rounded to the nearest 80-bit value).
-TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
+TEST(MathTests, CorrectlyRounded)
 {
-    expectWithinUlps({
+    expectCorrectlyRounded({
         // gamma
         {"XGamma(0.5)", [] { return XGamma(0.5L); }, 0xe.2dfc48da77b553dp-3L},
         {"XGamma(1.5)", [] { return XGamma(1.5L); }, 0xe.2dfc48da77b553dp-4L},
@@ -511,14 +499,14 @@ TEST(MathTests, WithinTwoUlpsOfTheCorrectlyRoundedResult)
         {"XArTanh(-3e-7)", [] { return XArTanh(-3e-7L); }, -0xa.10fafa06c210218p-25L},
         {"XArTanh(0.5)", [] { return XArTanh(0.5L); }, 0x8.c9f53d5681854bbp-4L},
         {"XArTanh(0.9999999999)", [] { return XArTanh(0.9999999999L); }, 0xb.dc08214d9125f0cp0L},
-    }, 2);
+    });
 }
 
-// Degrees and grads multiply the reduced angle by a rounded factor, and gamma beside a
-// pole magnifies the rounding of its argument: 4 ulps there.
-TEST(MathTests, DegreesGradsAndGammaBesideAPoleWithinFourUlps)
+// Degrees and grads with no rounded pi; gamma beside a pole, which magnifies any error of
+// its argument.
+TEST(MathTests, DegreesGradsAndGammaBesideAPoleCorrectlyRounded)
 {
-    expectWithinUlps({
+    expectCorrectlyRounded({
         // gamma next to a pole
         {"XGamma(-9.999999999999999)", [] { return XGamma(-9.999999999999999L); }, 0x8.36503fb5acb2d1ap25L},
         {"XGamma(-10.000000000000001)", [] { return XGamma(-10.000000000000001L); }, -0x8.36503fb5aca7f22p25L},
@@ -558,7 +546,7 @@ TEST(MathTests, DegreesGradsAndGammaBesideAPoleWithinFourUlps)
         {"XTanIn(49.999, Grads)", [] { return XTanIn(49.999L, Grads); }, 0xf.ffdf0efbe0d6387p-4L},
         {"XTanIn(99.999, Grads)", [] { return XTanIn(99.999L, Grads); }, 0xf.8adfa2bd853ff34p12L},
         {"XTanIn(4000050.5, Grads)", [] { return XTanIn(4000050.5L, Grads); }, 0x8.206cdcb588da45ap-3L},
-    }, 4);
+    });
 }
 
 }  // namespace

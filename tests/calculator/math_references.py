@@ -106,12 +106,13 @@ def rows(call, function, arguments):
         print(f'        {{"{name}", [] {{ return {code}; }}, {hexl(value)}}},')
 
 
-# Degree and grad trigonometry and gamma beside a pole may be off by 4 ulps, the rest by 2.
-FOUR_ULPS = {"gamma next to a pole", "degrees"}
-for bound in (2, 4):
-    print(f"// within {bound} ulps")
+# The test compares each result with its row exactly; degree and grad trigonometry and
+# gamma beside a pole make the second table.
+BESIDE = {"gamma next to a pole", "degrees"}
+for second in (False, True):
+    print("// CorrectlyRounded" if not second else "// DegreesGradsAndGammaBesideAPoleCorrectlyRounded")
     for group, (call, function, arguments) in TABLES.items():
-        if (group in FOUR_ULPS) != (bound == 4):
+        if (group in BESIDE) != second:
             continue
         print(f"        // {group}")
         parts = {"hyperbolic": HYPERBOLIC, "degrees": DEGREES}.get(group, [(call, function, arguments)])

@@ -2,6 +2,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliErrors.h"
+#include "settings/SettingsTable.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,21 @@ TEST(CliOptions, EchoedArgumentsAreEscaped)
               "--decimals needs a whole number from 0 to 18, not '\\x07'");
     EXPECT_EQ(UsageMessage({"--sig=1.5", "1", "m", "ft"}), "--sig needs a whole number from 1 to 19, not '1.5'");
     EXPECT_EQ(UsageMessage({"--list", "Mass", "\x9b"}), "unexpected operand '\\x9b'");
+}
+
+// The values the options take are those the settings table declares for the same
+// settings, which the window and the settings file check too.
+TEST(CliOptions, SettingValuesAreCheckedAgainstTheSettingsTable)
+{
+    const LegalValues& decimals = SettingRowOf("Decimal Places").legal;
+    const LegalValues& fractions = SettingRowOf("Inch Fraction").legal;
+    for (int value = -2; value <= 70; ++value) {
+        const std::string text = std::to_string(value);
+        EXPECT_EQ(UsageMessage({"--decimals", text, "1", "m", "ft"}) == "no error", decimals.Allows(value)) << value;
+        EXPECT_EQ(UsageMessage({"--denominator", text, "1", "m", "ft"}) == "no error", fractions.Allows(value))
+            << value;
+    }
+    EXPECT_EQ(UsageMessage({"--denominator", "20", "1", "m", "ft"}), "--denominator needs 16, 32 or 64, not '20'");
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ TEST(CommandLine, ValuesThatCannotBeReadAreRefused)
         {"1.19e4932 m ft", "Floating point overflow"},
         {"'(1e5000)' m ft", "Floating point overflow"},
         {"--eval 1e5000+1", "Floating point overflow"},
-        {"--eval '2*1.2.3e5000'", "Floating point overflow"},  // read as the engine types it
-        {",,, m ft", "no number in ',,,'"},
+        {"--eval '2*1.2.3e5000'", "misplaced decimal separator in '1.2.3'"},
+        {"1e-5000 m ft", "Floating point underflow"},
+        {",,, m ft", "misplaced thousands separator in ',,,' (the decimal separator is '.')"},
         {"e5 m ft", "no number in 'e5'"},
         {". m ft", "no number in '.'"},
         {"'()' m ft", "no number in '()'"},
@@ -207,11 +208,11 @@ TEST(CommandLine, ValuesThatCannotBeReadAreRefused)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, std::string("pelbrook-convert: ") + c.err + "\n");
     }
-    // What does read stays as it was: an underflow is 0, a constant is a number.
-    EXPECT_EQ(RunProgram("1e-5000 m ft").out, "0\n");
+    // What does read stays as it was: a constant is a number.
     EXPECT_EQ(RunProgram("--decimals 3 --eval pi").out, "3.142\n");
-    EXPECT_EQ(RunProgram("-", "1e5000\tm\tft\n,,,\tm\tft\n1\tm\tcm\n").out,
-              "error: Floating point overflow\nerror: no number in ',,,'\n100\n");
+    EXPECT_EQ(RunProgram("-", "1e5000\tm\tft\n1,5\tm\tft\n1\tm\tcm\n").out,
+              "error: Floating point overflow\nerror: misplaced thousands separator in '1,5' (the decimal separator "
+              "is '.')\n100\n");
 }
 
 constexpr const char* kNoSpace = "pelbrook-convert: write error: No space left on device\n";

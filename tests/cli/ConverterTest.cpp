@@ -63,7 +63,7 @@ TEST(ReadingValues, NumbersAndExpressions)
     EXPECT_EQ(readValue("1,234.5", eamRadians), 1234.5L);
     EXPECT_EQ(readValue("7-", eamRadians), -7);  // the parser's trailing minus, not a subtraction
     EXPECT_EQ(readValue("2*sin(30)+1", eamRadians), 1 + 2 * sinl(30));
-    EXPECT_NEAR(static_cast<double>(readValue("sin(30)", eamDegrees)), 0.5, 1E-15);
+    EXPECT_EQ(readValue("sin(30)", eamDegrees), 0.5L);
     EXPECT_EQ(readValue("2^3^2", eamRadians), 64);
     EXPECT_EQ(readValue("(5)", eamRadians), 5);  // brackets make an expression, as in the window
 }
@@ -82,7 +82,7 @@ std::string ValueMessage(std::string_view text)
 TEST(ReadingValues, WhatCannotBeReadIsNamed)
 {
     EXPECT_EQ(ValueMessage("foo(2)"), "unknown word 'foo'");
-    EXPECT_EQ(ValueMessage("sin30"), "unknown word 'sin3'");
+    EXPECT_EQ(ValueMessage("sin30"), "unknown word 'sin30'");
     EXPECT_EQ(ValueMessage("1/0"), "Division by Zero");
     EXPECT_EQ(ValueMessage(""), "no value given");
     EXPECT_EQ(ValueMessage("  "), "no value given");
@@ -90,18 +90,20 @@ TEST(ReadingValues, WhatCannotBeReadIsNamed)
     EXPECT_EQ(ValueMessage(std::string(40000, '(')), "expression longer than 32767 characters");
 }
 
-// A number beyond the extended range is an overflow, wherever it is typed; a text with no
-// number in it is refused. Both would otherwise read as 0.
+// A number beyond the extended range either way is refused, wherever it is typed; so is a
+// text with no number in it. Both would otherwise read as 0.
 TEST(ReadingValues, OverflowsAndTextsWithoutANumber)
 {
     SeparatorScope separators(',', '.');
     const std::pair<const char*, const char*> cases[] = {
         {"1e5000", "Floating point overflow"},
-        {"(1,5e4932)", "Floating point overflow"},
+        {"(1.5e4932)", "Floating point overflow"},
         {"1e5000+1", "Floating point overflow"},
         {"2*1e4933", "Floating point overflow"},
-        {"1.2.3e5000", "Floating point overflow"},  // the engine ignores the second point
-        {"1e5e5000", "Floating point overflow"},  // and the second exponent mark
+        {"1.2.3e5000", "misplaced decimal separator in '1.2.3'"},
+        {"1e5e5000", "second exponent in '1e5e5000'"},
+        {"1e-5000", "Floating point underflow"},
+        {"2*1e-5000", "Floating point underflow"},
         {"()", "no number in '()'"},
         {"e5", "no number in 'e5'"},
         {"-+", "no number in '-+'"},
@@ -110,7 +112,6 @@ TEST(ReadingValues, OverflowsAndTextsWithoutANumber)
     };
     for (const auto& [text, message] : cases)
         EXPECT_EQ(ValueMessage(text), message) << text;
-    EXPECT_EQ(readValue("1e-5000", TQelAngleMode::eamRadians), 0);  // underflow is silent
     EXPECT_EQ(readValue("pi", TQelAngleMode::eamRadians), 0xc.90fdaa22168c235p-2L);
 }
 

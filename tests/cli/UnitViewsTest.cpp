@@ -40,7 +40,6 @@ CliRun RunCli(std::vector<std::string> args)
     std::FILE* err = std::tmpfile();
     const int status = runCli(argv, in, out, err, true);
     std::fclose(in);
-    // The separators come from the locale; the C locale of the tests gives '.'.
     return {status, ReadBack(out), ReadBack(err)};
 }
 
@@ -73,11 +72,12 @@ TEST(UnitViews, AllUnitsOfThreeFeet)
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Admiralty Miles\t0.000493421052631579");
 }
 
-TEST(UnitViews, AllUnitsShowRefusalsInTheirLine)
+TEST(UnitViews, AllUnitsShowRefusalsInTheirLineAndFail)
 {
-    const CliRun run = RunCli({"--all", "--decimals", "2", "-300", "degC"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Celsius\t-300.00\n"), std::string::npos);
+    const CliRun run = RunCli({"--all", "--decimals", "2", "--", "-300", "degC"});
+    EXPECT_EQ(run.status, 1) << "a refused line is a refusal";
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Celsius\terror: Temperature cannot be below -273.15 C\n"), std::string::npos);
     EXPECT_NE(run.out.find("Kelvin\terror: Temperature cannot be below -273.15 C\n"), std::string::npos);
 }
 
@@ -96,6 +96,54 @@ TEST(UnitViews, FeetInchesFollowTheResult)
         const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.out);
+    }
+}
+
+// Scripts get one form of number whatever separators the process had: "." for decimals,
+// "," between groups of three; --lakh reads lakh groups too. Lengths in feet and inches
+// read from Feet and Inches; tiny results keep their digits in the exponent form.
+TEST(UnitViews, NumbersInTheOneFormScriptsRelyOn)
+{
+    const SeparatorScope german('.', ',');
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"1.5", "m", "cm"}, 0, "150\n", ""},
+        {{"--eval", "0.25*4"}, 0, "1\n", ""},
+        {{"--group", "1,234.5", "m", "cm"}, 0, "123,450\n", ""},
+        {{"--lakh", "12,34,567", "m", "m"}, 0, "12,34,567\n", ""},
+        {{"1,5", "m", "cm"}, 1, "", "misplaced thousands separator in '1,5' (the decimal separator is '.')"},
+        {{"1.2.3", "m", "cm"}, 1, "", "misplaced decimal separator in '1.2.3'"},
+        {{"12,34,567", "m", "m"}, 1, "", "misplaced thousands separator in '12,34,567' (the decimal separator is '.')"},
+        {{"2 3", "m", "cm"}, 1, "", "blank between digits in '2 3'"},
+        {{"12\n34", "m", "cm"}, 1, "", "blank between digits in '12\\x0a34'"},
+        {{"5e", "m", "cm"}, 1, "", "incomplete exponent in '5e'"},
+        {{"1e-5000", "m", "cm"}, 1, "", "Floating point underflow"},
+        {{"0x10", "m", "cm"}, 1, "", "unknown word '0x10'"},
+        {{"1_000", "m", "cm"}, 1, "", "unknown word '1_000'"},
+        {{"\u22125", "m", "cm"}, 0, "-500\n", ""},
+        {{"1\u202f234", "m", "m"}, 1, "", "blank between digits in '1\u202f234'"},
+        {{"1e-20", "m", "km"}, 0, "1E-23\n", ""},
+        {{"--eval", "1e-30"}, 0, "1E-30\n", ""},
+        {{"--eval", "1/3e20"}, 0, "3.33333333333333333E-21\n", ""},
+        {{"--decimals", "2", "1e-20", "m", "km"}, 0, "0.00\n", ""},
+        {{"3'11\"", "ft", "in"}, 0, "47\n", ""},
+        {{"3\u2032 11 \u00bc\u2033", "ft", "in"}, 0, "47.25\n", ""},
+        {{"--all", "3'", "ft"}, 0, nullptr, ""},
+        {{"--feet-inches", "\u22122\u2032 6 \u215c\u2033", "ft", "in"}, 0, "-30.375\n\u22122\u2032 6 \u215c\u2033\n", ""},
+        {{"3'11\"", "m", "cm"}, 1, "", "unknown word '3'11\"'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, c.status);
+        if (c.out) {
+            EXPECT_EQ(run.out, c.out);
+        }
+        EXPECT_EQ(run.err, *c.err ? std::string("pelbrook-convert: ") + c.err + "\n" : "");
     }
 }
 

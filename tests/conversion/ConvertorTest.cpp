@@ -20,20 +20,9 @@ constexpr int Code(Unit unit)
     return static_cast<int>(unit);
 }
 
-// Each write recomputes, so the order of writes must keep every intermediate state
-// convertible: the starting 0 cannot be read in litres per 100 km, and a value below
-// absolute zero cannot be read in Kelvin, the starting temperature unit.
 Extended Convert(TQelUnitCategory category, int from, int to, Extended value)
 {
-    auto convertor = CreateConvertor(category);
-    const bool valueFirst = category == eucFuelConsumption;
-    if (valueFirst)
-        convertor->SetValueIn(value);
-    convertor->SetUnitInCode(from);
-    convertor->SetUnitOutCode(to);
-    convertor->SetValueIn(value);
-    convertor->Recalculate();
-    return convertor->ValueOut();
+    return CreateConvertor(category)->Convert(from, to, value);
 }
 
 struct Exact {
@@ -50,25 +39,29 @@ const Exact kExact[] = {
     {"3 feet through metres", eucDistance, Code(TQelDistType::edtFeet), Code(TQelDistType::edtMetres), 3, 0.91439999999999999996L},
     {"1 mile", eucDistance, Code(TQelDistType::edtMiles), Code(TQelDistType::edtMetres), 1, 1609.344L},
     {"1 UK land league", eucDistance, Code(TQelDistType::edtLeaguesUKLand), Code(TQelDistType::edtMetres), 1, 4828.032L},
-    {"feet to feet goes through metres", eucDistance, Code(TQelDistType::edtFeet), Code(TQelDistType::edtFeet), 123.456L, 123.455999999999999996L},
-    {"1 US gallon", eucVolume, Code(TQelVolType::evtGallonsUS), Code(TQelVolType::evtLitres), 1, 3.7854117840045967L},
+    {"feet to feet is the value itself", eucDistance, Code(TQelDistType::edtFeet), Code(TQelDistType::edtFeet), 123.456L, 123.456L},
+    {"0.1 inch to inches", eucDistance, Code(TQelDistType::edtInches), Code(TQelDistType::edtInches), 0.1L, 0.1L},
+    {"3 feet in inches: × 12 alone", eucDistance, Code(TQelDistType::edtFeet), Code(TQelDistType::edtInches), 3, 36},
+    {"1 US gallon", eucVolume, Code(TQelVolType::evtGallonsUS), Code(TQelVolType::evtLitres), 1, 3.785411784L},
     {"1 UK gallon", eucVolume, Code(TQelVolType::evtGallonsUK), Code(TQelVolType::evtLitres), 1, 4.54609L},
     {"1 cubic foot", eucVolume, Code(TQelVolType::evtCubicFeet), Code(TQelVolType::evtLitres), 1, 28.316846592L},
-    {"1 oil barrel", eucVolume, Code(TQelVolType::evtBarrelsOil), Code(TQelVolType::evtLitres), 1, 158.9872949281930614L},
+    {"1 oil barrel", eucVolume, Code(TQelVolType::evtBarrelsOil), Code(TQelVolType::evtLitres), 1, 158.987294928L},
     {"1000 litres in cubic metres", eucVolume, Code(TQelVolType::evtLitres), Code(TQelVolType::evtCubicMetres), 1000, 1},
     {"1 acre", eucArea, Code(TQelAreaType::eatAcres), Code(TQelAreaType::eatSqMetres), 1, 4046.8564224000000003L},
     {"1 hectare in acres", eucArea, Code(TQelAreaType::eatHectares), Code(TQelAreaType::eatAcres), 1, 2.4710538146716534225L},
-    {"square inch round trip is not the reverse", eucArea, Code(TQelAreaType::eatSqInches), Code(TQelAreaType::eatSqInches), 1, 1.0000000000000000001L},
+    {"square inch to itself, though its chains are not inverse", eucArea, Code(TQelAreaType::eatSqInches), Code(TQelAreaType::eatSqInches), 1, 1},
     {"1 kilogram in grains", eucMass, Code(TQelMassType::emtKilograms), Code(TQelMassType::emtGrains), 1, 15432.3583529414306525L},
-    {"1 dram round trip", eucMass, Code(TQelMassType::emtDrams), Code(TQelMassType::emtDrams), 1, 0.99999999999999999995L},
+    {"1 dram to drams", eucMass, Code(TQelMassType::emtDrams), Code(TQelMassType::emtDrams), 1, 1},
     {"1 poundal", eucForce, Code(TQelForceType::eftPoundals), Code(TQelForceType::eftNewtons), 1, 0.13825495437599999999L},
     {"1 inch of mercury", eucPressure, Code(TQelPressureType::eptInchesOfMercury0C), Code(TQelPressureType::eptPascals), 1, 3386.388157894736842L},
     {"1 PSI", eucPressure, Code(TQelPressureType::eptPSI), Code(TQelPressureType::eptPascals), 1, 6894.7572931683613358L},
     {"1 atmosphere in PSI", eucPressure, Code(TQelPressureType::eptAtmospheres), Code(TQelPressureType::eptPSI), 1, 14.695948775513448726L},
-    {"1 PSI round trip", eucPressure, Code(TQelPressureType::eptPSI), Code(TQelPressureType::eptPSI), 1, 0.99999999999999999984L},
+    {"1 PSI to PSI", eucPressure, Code(TQelPressureType::eptPSI), Code(TQelPressureType::eptPSI), 1, 1},
     {"3600000 joules in kilowatt hours", eucEnergy, Code(TQelEnergyType::eetJoules), Code(TQelEnergyType::eetKilowattHours), 3600000, 0.99999999999999999995L},
     {"31556952 joules in watt years", eucEnergy, Code(TQelEnergyType::eetJoules), Code(TQelEnergyType::eetWattYears), 31556952, 1},
-    {"1 kilogram metre round trip", eucEnergy, Code(TQelEnergyType::eetKilogramMetres), Code(TQelEnergyType::eetKilogramMetres), 1, 0.99999999999999999995L},
+    {"1 kilogram metre to kilogram metres", eucEnergy, Code(TQelEnergyType::eetKilogramMetres), Code(TQelEnergyType::eetKilogramMetres), 1, 1},
+    {"1 refrigeration ton is 12000 BTU (IT) an hour", eucPower, Code(TQelPowerType::eptRefTons), Code(TQelPowerType::eptBTUsITPerHour), 1, 12000},
+    {"10 MPG (US) in l/100km", eucFuelConsumption, Code(TQelFuelType::eftMPGUS), Code(TQelFuelType::eftLitresPer100Kilometres), 10, 23.521458333333333331L},
     {"1 metric horsepower", eucPower, Code(TQelPowerType::eptHorsepowerMetric), Code(TQelPowerType::eptWatts), 1, 735.49874999999999997L},
     {"1 pound foot", eucTorque, Code(TQelTorqueType::ettPoundFeet), Code(TQelTorqueType::ettNewtonMetres), 1, 1.3558179483314004L},
     {"1 newton metre in pound feet", eucTorque, Code(TQelTorqueType::ettNewtonMetres), Code(TQelTorqueType::ettPoundFeet), 1, 0.73756214927726536395L},
@@ -86,7 +79,7 @@ const Exact kExact[] = {
     {"-5 l/100km in km/l", eucFuelConsumption, Code(TQelFuelType::eftLitresPer100Kilometres), Code(TQelFuelType::eftKilometresPerLitre), -5, -20},
     {"-0.01 K in Celsius", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettCelsius), -0.01L, -273.16L},
     {"0 K to Kelvin", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettKelvin), 0, 0},
-    {"-300 C to Celsius is never refused", eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettCelsius), -300, -300},
+    {"-273.16 C to Celsius", eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettCelsius), -273.16L, -273.16L},
 };
 
 TEST(Convertor, ExactResults)
@@ -110,6 +103,9 @@ const Refusal kRefusals[] = {
     {"below -0.01 K", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettCelsius), -0.0100001L, "Temperature cannot be below 0 Kelvin"},
     {"-273.17 C", eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettFahrenheit), -273.17L, "Temperature cannot be below -273.15 C"},
     {"-300 C to Kelvin", eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettKelvin), -300, "Temperature cannot be below -273.15 C"},
+    {"-300 C to Celsius", eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettCelsius), -300, "Temperature cannot be below -273.15 C"},
+    {"-5 K to Kelvin", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettKelvin), -5, "Temperature cannot be below 0 Kelvin"},
+    {"-500 F to Rankine, though the steps cancel to x + 459.67", eucTemperature, Code(TQelTempType::ettFahrenheit), Code(TQelTempType::ettRankine), -500, "Temperature cannot be below -459.67 F"},
     {"-500 F", eucTemperature, Code(TQelTempType::ettFahrenheit), Code(TQelTempType::ettCelsius), -500, "Temperature cannot be below -459.67 F"},
     {"-1 Rankine", eucTemperature, Code(TQelTempType::ettRankine), Code(TQelTempType::ettCelsius), -1, "Temperature cannot be below 0 Rankine"},
     {"-220 Reaumur", eucTemperature, Code(TQelTempType::ettReaumur), Code(TQelTempType::ettCelsius), -220, "Temperature cannot be below 0 Rankine"},
@@ -130,6 +126,13 @@ TEST(Convertor, RefusalsCarryTheirMessage)
             EXPECT_STREQ(e.what(), r.message);
         }
     }
+}
+
+TEST(Convertor, ConvertRefusesCodesOfNoUnit)
+{
+    EXPECT_THROW(TQelDistConvertor().Convert(0, 68, 1), std::out_of_range);
+    EXPECT_THROW(TQelDistConvertor().Convert(-1, 0, 1), std::out_of_range);
+    EXPECT_THROW(TQelBaseConvertor().Convert(0, 0, 1), std::out_of_range);
 }
 
 TEST(Convertor, LimitValuesPass)

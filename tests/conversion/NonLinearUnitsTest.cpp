@@ -11,24 +11,14 @@
 namespace pelbrook {
 namespace {
 
-// Each write recomputes. Temperature takes its units first, since the starting unit, Kelvin,
-// refuses values below -0.01; fuel takes its value first, since 0 litres per 100 km is refused.
 Extended ConvertTemperature(TQelTempType from, TQelTempType to, Extended value)
 {
-    TQelTempConvertor convertor;
-    convertor.SetTempUnitsIn(from);
-    convertor.SetTempUnitsOut(to);
-    convertor.SetValueIn(value);
-    return convertor.ValueOut();
+    return TQelTempConvertor().Convert(static_cast<int>(from), static_cast<int>(to), value);
 }
 
 Extended ConvertFuel(TQelFuelType from, TQelFuelType to, Extended value)
 {
-    TQelFuelConvertor convertor;
-    convertor.SetValueIn(value);
-    convertor.SetFuelUnitsIn(from);
-    convertor.SetFuelUnitsOut(to);
-    return convertor.ValueOut();
+    return TQelFuelConvertor().Convert(static_cast<int>(from), static_cast<int>(to), value);
 }
 
 // Within a few units in the last place of the intermediates, which reach about 1000 (a value
@@ -71,17 +61,16 @@ struct FuelPoint {
     Extended tenKilometresPerLitre;  // 10 km/l in the unit
 };
 
-// A mile is 1.609344 km, a UK gallon 4.54609 l, a US gallon 8 US pints of 0.83267418463 UK
-// pints of 0.56826125 l.
+// A mile is 1.609344 km, a UK gallon 4.54609 l, a US gallon 8 US pints of 0.473176473 l.
 const FuelPoint kFuelPoints[] = {
     {TQelFuelType::eftKilometresPerLitre, 10},
     {TQelFuelType::eftKPL, 10},
     {TQelFuelType::eftLitresPer100Kilometres, 10},
     {TQelFuelType::eftMilesPerLitre, 6.2137119223733396962L},
     {TQelFuelType::eftMilesPerGallonUK, 28.248093633182215859L},
-    {TQelFuelType::eftMilesPerGallonUS, 23.521458333361895903L},
+    {TQelFuelType::eftMilesPerGallonUS, 23.521458333333333333L},
     {TQelFuelType::eftMPGUK, 28.248093633182215859L},
-    {TQelFuelType::eftMPGUS, 23.521458333361895903L},
+    {TQelFuelType::eftMPGUS, 23.521458333333333333L},
 };
 
 TEST(FuelConsumption, EveryUnitAtTenKilometresPerLitre)

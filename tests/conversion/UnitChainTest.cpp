@@ -20,6 +20,7 @@ namespace {
 
 // Evaluates a shown chain for a value: a list of "× k" and "÷ k" steps, or a formula in x
 // with + − × ÷ and brackets, left to right at each level, every operation in extended.
+// A constant reads as the tables write it: 0.0254, (1/3600) or [1÷0.0254÷12].
 class Replay {
 public:
     Replay(std::string_view steps, Extended x) : m_text(steps), m_x(x)
@@ -74,7 +75,7 @@ private:
         for (;;) {
             if (take("×"))
                 v = v * operand();
-            else if (take("÷"))
+            else if (take("÷") || take("/"))
                 v = v / operand();
             else
                 return v;
@@ -85,12 +86,13 @@ private:
     {
         if (take("x"))
             return m_x;
-        if (take("(")) {
-            const Extended v = sum();
-            if (!take(")"))
-                throw std::runtime_error("unclosed bracket in " + m_text);
-            return v;
-        }
+        for (const auto& [open, close] : {std::pair{"(", ")"}, std::pair{"[", "]"}})
+            if (take(open)) {
+                const Extended v = sum();
+                if (!take(close))
+                    throw std::runtime_error("unclosed bracket in " + m_text);
+                return v;
+            }
         skipBlanks();
         char* end = nullptr;
         const Extended k = std::strtold(m_text.c_str() + m_at, &end);  // correctly rounded
@@ -104,22 +106,6 @@ private:
     Extended m_x;
     std::size_t m_at = 0;
 };
-
-// Sets the value and both units, then converts: each write recomputes, and a state on the way
-// may be refused (0 litres per 100 km) where the final one is not.
-Extended Converted(TQelBaseConvertor& convertor, int from, int to, Extended value)
-{
-    for (const auto& write : std::initializer_list<std::function<void()>>{
-             [&] { convertor.SetValueIn(value); }, [&] { convertor.SetUnitInCode(from); },
-             [&] { convertor.SetUnitOutCode(to); }}) {
-        try {
-            write();
-        } catch (const EMathError&) {
-        }
-    }
-    convertor.Recalculate();
-    return convertor.ValueOut();
-}
 
 bool SameBits(Extended a, Extended b)
 {
@@ -149,7 +135,7 @@ TEST(UnitChain, ShownStepsReplayToTheConvertorsBitsForAll613Units)
                 const std::string chain = ChainText(category, from, to);
                 for (Extended value : kValues) {
                     const Extended replayed = Replay(StepsOf(chain), value).value();
-                    EXPECT_TRUE(SameBits(replayed, Converted(*convertor, from, to, value)))
+                    EXPECT_TRUE(SameBits(replayed, convertor->Convert(from, to, value)))
                         << chain << " at " << static_cast<double>(value);
                 }
             }
@@ -167,7 +153,14 @@ TEST(UnitChain, BetweenTwoUnitsBothChainsReplay)
         int from, to;
         const char* text;
     } cases[] = {
-        {kDistanceCategory, 8, 11, "Feet → Yards: × 12 × 0.0254 ÷ 0.0254 ÷ 36"},
+        {kDistanceCategory, 8, 11, "Feet → Yards: × 12 ÷ 36"},
+        {kDistanceCategory, 8, 21, "Feet → Admiralty Miles: × 12 ÷ 36 × 3 ÷ 6080"},
+        {kDistanceCategory, 9, 8, "Mils → Feet: × 0.0254 × 0.1 × 0.01 ÷ 0.0254 ÷ 12"},
+        {kTemperatureCategory, 1, 4, "Fahrenheit → Rankine: x + 459.67"},
+        {kVelocityCategory, 15, 11, "Miles per Hour → Kilometres per Hour: × 5280 × (1/3600) × 0.3048 × 3600 × 0.001"},
+        {kMassCategory, 0, 14, "Kilograms → Grains: × 1000 ÷ [0.45359237×1000] × 16 ÷ 16 × 175 ÷ 144 × 12 × 480"},
+        {kPowerCategory, 28, 0, "Refrigeration Tons (RT) → Watts: × 1055.05585262 × 10 ÷ 3"},
+        {kVolumeCategory, 13, 17, "Gallons (US) → Fluid Ounces (US): × 8 × 16"},
         {kTemperatureCategory, 1, 0, "Fahrenheit → Kelvin: (x − 32) × 5 ÷ 9 + 273.15"},
         {kTemperatureCategory, 6, 2, "Delisle → Celsius: 100 − x × 2 ÷ 3"},
         {kTemperatureCategory, 2, 6, "Celsius → Delisle: (100 − x) × 1.5"},
@@ -177,7 +170,7 @@ TEST(UnitChain, BetweenTwoUnitsBothChainsReplay)
         const std::string chain = ChainText(c.category, c.from, c.to);
         EXPECT_EQ(chain, c.text);
         const auto convertor = CreateConvertor(c.category.category);
-        EXPECT_TRUE(SameBits(Replay(StepsOf(chain), 37.5L).value(), Converted(*convertor, c.from, c.to, 37.5L)))
+        EXPECT_TRUE(SameBits(Replay(StepsOf(chain), 37.5L).value(), convertor->Convert(c.from, c.to, 37.5L)))
             << chain;
     }
 }
@@ -188,6 +181,8 @@ TEST(UnitChain, TextsOfTheThreeKinds)
     EXPECT_EQ(ChainText(kDistanceCategory, 8, 0), "Feet → Metres: × 12 × 0.0254");
     EXPECT_EQ(ChainText(kDistanceCategory, 0, 8), "Metres → Feet: ÷ 0.0254 ÷ 12");
     EXPECT_EQ(ChainText(kDistanceCategory, 0, 0), "Metres → Metres: unchanged");
+    EXPECT_EQ(ChainText(kDistanceCategory, 21, 21), "Admiralty Miles → Admiralty Miles: unchanged");
+    EXPECT_EQ(ChainText(kTemperatureCategory, 6, 6), "Delisle → Delisle: unchanged");
     EXPECT_EQ(ChainText(kTemperatureCategory, 1, 2), "Fahrenheit → Celsius: (x − 32) × 5 ÷ 9");
     EXPECT_EQ(ChainText(kTemperatureCategory, 2, 4), "Celsius → Rankine: x × 9 ÷ 5 + 32 + 459.67");
     EXPECT_EQ(ChainText(kFuelConsumptionCategory, 0, 2), "Kilometres per Litre → Litres per 100 Kilometres: 100 ÷ x");
@@ -217,14 +212,33 @@ TEST(UnitChain, NegativeConstantsKeepTheirMeaning)
     }
 }
 
-TEST(UnitChain, ComputedConstantsPrintTheirExactValue)
+TEST(UnitChain, ComputedConstantsReadAsTheTablesWriteThem)
 {
     LoadUKTexts();
-    const std::string chain = ChainText(kFuelConsumptionCategory, 4, 0);
-    const std::string steps = StepsOf(chain);
-    const Extended k = std::strtold(steps.c_str() + steps.rfind(' ') + 1, nullptr);
-    EXPECT_TRUE(SameBits(k, 1.0L / 0.56826125L / 8)) << chain;
-    EXPECT_EQ(chain.substr(0, chain.find(": ")), "Miles per Gallon (UK) → Kilometres per Litre");
+    EXPECT_EQ(ChainText(kFuelConsumptionCategory, 4, 0), "Miles per Gallon (UK) → Kilometres per Litre: × 1.609344 × [1÷0.56826125÷8]");
+    EXPECT_EQ(ChainText(kFuelConsumptionCategory, 0, 7), "Kilometres per Litre → MPG (US): × [1000÷0.0254÷36÷1760] × [8×0.473176473]");
+    EXPECT_EQ(ChainText(kEnergyCategory, 0, 35), "Joules → Watt Hours: × (1/3600)");
+    EXPECT_EQ(ChainText(kTimeCategory, 10, 1), "Months (Sidereal) → Days: × (39343/1440)");
+    EXPECT_EQ(ChainText(kRadioactivityCategory, 4, 0), "Curies → Becquerels: ÷ (1/37000000000)");
+}
+
+// Where the two chains meet, a step and the step undoing it go; the rest runs as before.
+TEST(UnitChain, StepsUndoneWhereTheChainsMeetGo)
+{
+    const struct {
+        const CategoryInfo& category;
+        int from, to;
+        std::size_t steps;
+    } cases[] = {
+        {kDistanceCategory, 8, 10, 1},    // feet to inches: × 12
+        {kDistanceCategory, 10, 10, 0},   // a unit to itself
+        {kAreaCategory, 4, 4, 0},         // square inches, whose From chain is not the reverse
+        {kDistanceCategory, 0, 8, 2},     // nothing to meet in the base unit
+        {kDistanceCategory, 9, 35, 6},    // mils to thous: × 0.01 then × 100 are not inverse
+        {kFuelConsumptionCategory, 2, 2, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConversionSteps(c.category, c.from, c.to).size(), c.steps) << ChainText(c.category, c.from, c.to);
 }
 
 }  // namespace

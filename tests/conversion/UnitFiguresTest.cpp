@@ -136,9 +136,9 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucVolume, "evtHectolitres", "100"},
     {TQelUnitCategory::eucVolume, "evtMicrolitres", "0.000001"},
     {TQelUnitCategory::eucVolume, "evtPintsUK", "0.56826125"},
-    {TQelUnitCategory::eucVolume, "evtPintsUS", "0.473176473001…"},
+    {TQelUnitCategory::eucVolume, "evtPintsUS", "0.473176473"},
     {TQelUnitCategory::eucVolume, "evtQuartsUK", "1.1365225"},
-    {TQelUnitCategory::eucVolume, "evtQuartsUS", "0.946352946001…"},
+    {TQelUnitCategory::eucVolume, "evtQuartsUS", "0.946352946"},
     {TQelUnitCategory::eucVolume, "evtGallonsUK", "4.54609"},
     {TQelUnitCategory::eucVolume, "evtGallonsUS", "3.785411784…"},
     {TQelUnitCategory::eucVolume, "evtGillsUK", "0.1420653125"},
@@ -404,7 +404,7 @@ constexpr UnitFigure kFigures[] = {
     {TQelUnitCategory::eucPower, "eptKilocaloriesThPerHour", "1.16222222222…"},
     {TQelUnitCategory::eucPower, "eptPferdestarke", "735.49875"},
     {TQelUnitCategory::eucPower, "eptChevalVapeur", "735.49875"},
-    {TQelUnitCategory::eucPower, "eptRefTons", "3516.85284207…"},
+    {TQelUnitCategory::eucPower, "eptRefTons", "3516.85284206666…"},
     {TQelUnitCategory::eucPower, "eptBTUsITPerSecond", "1055.05585262"},
     {TQelUnitCategory::eucPower, "eptBTUsITPerMinute", "17.5842642103…"},
     {TQelUnitCategory::eucPower, "eptBTUsITPerHour", "0.293071070172…"},
@@ -659,12 +659,7 @@ Extended Tolerance(const char* figure)
 
 Extended Converted(TQelUnitCategory category, int from, int to, Extended value)
 {
-    // The value first: the starting 0 cannot be read in litres per 100 km.
-    auto convertor = CreateConvertor(category);
-    convertor->SetValueIn(value);
-    convertor->SetUnitInCode(from);
-    convertor->SetUnitOutCode(to);
-    return convertor->ValueOut();
+    return CreateConvertor(category)->Convert(from, to, value);
 }
 
 Extended RelativeError(Extended got, Extended expected)

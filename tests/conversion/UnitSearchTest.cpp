@@ -95,15 +95,10 @@ TEST(EveryUnit, ThreeFeetInEveryDistanceUnit)
 
 TEST(EveryUnit, RefusedUnitsSayWhy)
 {
-    // -300 °C is below absolute zero in every scale but Celsius itself.
-    const auto values = EveryUnitValue(kTemperatureCategory, 2, -300);
-    for (const UnitValue& value : values) {
-        if (value.code == 2) {
-            EXPECT_EQ(value.value, -300);
-        } else {
-            EXPECT_FALSE(value.value);
-            EXPECT_EQ(value.refusal, "Temperature cannot be below -273.15 C");
-        }
+    // -300 °C is below absolute zero in every scale, Celsius itself too.
+    for (const UnitValue& value : EveryUnitValue(kTemperatureCategory, 2, -300)) {
+        EXPECT_FALSE(value.value);
+        EXPECT_EQ(value.refusal, "Temperature cannot be below -273.15 C");
     }
 }
 

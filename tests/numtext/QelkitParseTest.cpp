@@ -62,14 +62,13 @@ TEST_F(NumberText, ParseFloatTextAcceptsFormattedAndLooseText)
         {"minus signs apart are still one mark", "- -5", -5},
         {"explicit plus", "+42", 42},
         {"blanks and control characters around", "\t 42 \n", 42},
-        {"separators anywhere", "1,2,3", 123},
         {"grouped formatter output", "1,234,567.89100000", 1234567.891L},
         {"exponent", "1.5E3", 1500},
         {"negative exponent, small e", "1.5e-3", 0.0015L},
         {"formatter exponent form", "1.5E020", 1.5E20L},
-        {"dangling exponent letter", "12e", 12},
         {"dangling decimal separator", "12.", 12},
-        {"dangling exponent sign", "3.5E+", 3.5L},
+        {"minus sign U+2212", "\u22127", -7},
+        {"percent at the end", "(12.5%)", -12.5L},
         {"minus after the separator reads as a mark", "12.-", -12},
         {"no integer digits", ".5", 0.5L},
         {"one tenth correctly rounded", "0.1", 0.1L},
@@ -80,7 +79,7 @@ TEST_F(NumberText, ParseFloatTextAcceptsFormattedAndLooseText)
          0x1.0000000000000002p0L},
         {"largest extended value", "1.18973149535723176502e+4932",
          std::numeric_limits<Extended>::max()},
-        {"underflow is silent", "1E-5000", 0},
+        {"smallest denormal is no underflow", "4e-4951", 0x1p-16445L},
         {"leading zeros", "000123.4500", 123.45L},
         {"megabyte of fraction digits",
          "0." + std::string(kMegabyte, '0') + "1e" + std::to_string(kMegabyte), 0.1L},
@@ -95,8 +94,10 @@ TEST_F(NumberText, ParseFloatTextAcceptsFormattedAndLooseText)
 
 TEST_F(NumberText, ParseFloatTextRefusals)
 {
-    // Why the text was refused: no number at all, or one too large for the type.
+    // Why the text was refused: no number at all, one beyond the type, or one that could be misread.
     constexpr FloatTextReading Large = FloatTextReading::OutOfRange;
+    constexpr FloatTextReading Small = FloatTextReading::TooSmall;
+    constexpr FloatTextReading Groups = FloatTextReading::MisplacedThousands;
     struct Row {
         const char* name;
         std::string text;
@@ -107,15 +108,25 @@ TEST_F(NumberText, ParseFloatTextRefusals)
         {"blanks only", "   "},
         {"lone minus", "-"},
         {"lone plus", "+"},
-        {"lone thousands separator", ","},
+        {"lone thousands separator", ",", Groups},
+        {"separators anywhere", "1,2,3", Groups},
+        {"separator in the fraction", "1.234,5", Groups},
+        {"percent inside", "1,2%34", Groups},
+        {"bracket inside", "1(2)3"},
+        {"bracket joining groups", "(1,23(4,567)"},
         {"lone decimal separator", "."},
         {"percent only", "%"},
         {"brackets only", "()"},
         {"letters", "abc"},
         {"trailing letters", "12abc"},
-        {"two decimal separators", "1.2.3"},
-        {"two exponents", "1e5e5"},
-        {"blank inside", "1 2"},
+        {"two decimal separators", "1.2.3", FloatTextReading::MisplacedDecimal},
+        {"two exponents", "1e5e5", FloatTextReading::SecondExponent},
+        {"blank inside", "1 2", FloatTextReading::BlankBetweenDigits},
+        {"line break inside", "12\n34", FloatTextReading::BlankBetweenDigits},
+        {"dangling exponent letter", "12e", FloatTextReading::IncompleteExponent},
+        {"dangling exponent sign", "3.5E+", FloatTextReading::IncompleteExponent},
+        {"below the extended range", "1E-5000", Small},
+        {"far below it", "1e-99999999999999999999", Small},
         {"minus inside", "12-3"},
         {"exponent without mantissa", "E5"},
         {"hexadecimal", "0x1F"},
@@ -126,7 +137,7 @@ TEST_F(NumberText, ParseFloatTextRefusals)
         {"megabyte of digits overflows", std::string(kMegabyte, '7'), Large},
         {"megabyte of minus signs", std::string(kMegabyte, '-')},
         {"megabyte of exponent marks", std::string(kMegabyte, 'e')},
-        {"null byte inside", std::string("1\0" "2", 3)},
+        {"null byte inside", std::string("1\0" "2", 3), FloatTextReading::BlankBetweenDigits},
         {"high byte", "\xff"},
     };
     for (const Row& row : rows) {
@@ -150,12 +161,12 @@ TEST_F(NumberText, ReadFloatTextSaysWhyATextFails)
     };
     const Row rows[] = {
         {"(1,234.5)", FloatTextReading::Read, -1234.5L},
-        {"1e-5000", FloatTextReading::Read, 0},  // underflow is no failure
+        {"1e-5000", FloatTextReading::TooSmall, 0},
         {"1.18973149535723176502e4932", FloatTextReading::Read, std::numeric_limits<Extended>::max()},
         {"1.19e4932", FloatTextReading::OutOfRange, 0},
         {"-1e5000", FloatTextReading::OutOfRange, 0},
         {"(1e99999999999999999999)", FloatTextReading::OutOfRange, 0},
-        {",,,", FloatTextReading::NoNumber, 0},
+        {",,,", FloatTextReading::MisplacedThousands, 0},
         {"e5", FloatTextReading::NoNumber, 0},
         {".", FloatTextReading::NoNumber, 0},
         {"()", FloatTextReading::NoNumber, 0},
@@ -185,12 +196,15 @@ TEST_F(NumberText, SwappedSeparatorsWhenParsing)
     SetThousandSeparator('.');
     SetDecimalSeparator(',');
     EXPECT_EQ(TextToFloatOrZero("(1.234,5)"), -1234.5L);
-    EXPECT_EQ(TextToFloatOrZero("1,234.5"), 1.2345L) << "the point is now a thousands separator";
+    EXPECT_EQ(TextToFloatOrZero("1,234.5"), 0) << "the point groups thousands: refused, not 1.2345";
     EXPECT_EQ(TextToFloatOrZero("12,"), 12);
     EXPECT_EQ(TextToInt64OrZero("1.234.567"), 1234567);
 
     SetThousandSeparator(' ');
-    EXPECT_EQ(TextToFloatOrZero("1 234 567,5"), 1234567.5L) << "a blank separator is removed";
+    EXPECT_EQ(TextToFloatOrZero("1 234 567,5"), 1234567.5L) << "a blank separator between groups";
+    EXPECT_EQ(TextToFloatOrZero("12 34"), 0) << "a blank separator elsewhere";
+    EXPECT_EQ(TextToInt64OrZero("1 234 567"), 1234567);
+    EXPECT_EQ(TextToInt64OrZero("12 34"), 0) << "not 1234";
 }
 
 TEST_F(NumberText, FloatTextWithFallbacks)
@@ -244,6 +258,8 @@ TEST_F(NumberText, IntegerReaders)
         {"bare x prefix", "x1F", 31, 31, 31},
         {"negative hexadecimal", "-$10", -16, -16, -16},
         {"thousands separators", "1,234", 1234, 1234, 1234},
+        {"a misplaced thousands separator reads nothing", "1,5", 0, 0, kDefault},
+        {"nor does one after the sign", "-1,23,4", 0, 0, kDefault},
         {"blanks and plus", "  +42  ", 42, 42, 42},
         {"32-bit limits", "2147483647", kMax32, kMax32, kMax32},
         {"32-bit minimum", "-2147483648", kMin32, kMin32, kMin32},
@@ -283,9 +299,10 @@ TEST_F(NumberText, IntegerReadersOnHugeText)
     EXPECT_EQ(TextToInt64OrZero(std::string(kMegabyte, ' ') + "42"), 42);
 }
 
-// Grouping (lakh here) and the exponent form must not change what is read back.
+// Grouping (lakh here, read as lakh) and the exponent form must not change what is read back.
 TEST_F(NumberText, GroupedTextReadsBackAsTheFixedText)
 {
+    const SeparatorScope lakh(',', '.', true);
     const Extended values[] = {1234567.891L, -0.000125L, 1.5E20L, 1.0L / 3, -98765.4321L};
     for (const Extended value : values) {
         for (const int decimals : {0, 2, 8, 18}) {

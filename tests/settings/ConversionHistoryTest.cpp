@@ -66,7 +66,13 @@ TEST(ConversionHistory, SavedBesideTheSettingsAndNeverOverAnUnreadableFile)
     AddToHistory(history.entries, feet("3"));
     SaveHistory(path, history);
     EXPECT_EQ(LoadHistory(path).entries, history.entries);
-    SaveHistory(path, {});
+    writeWhole(path, readWhole(path) + "a damaged line\n");
+    ConversionHistory loaded = LoadHistory(path);
+    SaveHistory(path, loaded);
+    EXPECT_EQ(readWhole(path), HistoryText(history.entries) + "a damaged line\n")
+        << "a history left as it was read keeps its file byte for byte";
+    loaded.entries.clear();
+    SaveHistory(path, loaded);
     EXPECT_EQ(readWhole(path), "") << "a cleared history empties the file";
 
     std::filesystem::remove(path);

@@ -37,7 +37,7 @@ TEST(FavouritePairs, SavedInTheSameReplacementAsTheSettings)
     SettingsPlaces places;
     const SettingsFile file(folder.file("user.cfg"));
     writeWhole(file.Path(), "[Unknown]\nx=1\n");
-    SaveSettings(file, places.homes, "200,0,1,1,1,2,2", [](IniText& ini) { WriteFavourites(ini, {{1, 8, 0}}); });
+    SaveSettings(file, places.homes, "200,0,1,1,1,2,2", nullptr, [](IniText& ini) { WriteFavourites(ini, {{1, 8, 0}}); });
     const std::string text = readWhole(file.Path());
     EXPECT_NE(text.find("[Unknown]\nx=1\n"), std::string::npos) << text;
     EXPECT_EQ(ReadFavourites(file.Read()), (std::vector<FavouritePair>{{1, 8, 0}}));

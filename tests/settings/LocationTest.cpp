@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <optional>
 
@@ -124,15 +126,40 @@ TEST(WindowPlacement, Texts)
     EXPECT_EQ(FormatPlacement({2, 3, {-8, -8, 702, 392}}), "200,2,3,-8,-8,702,392");
 }
 
-TEST(WindowPlacement, MovesOntoTheDesktopKeepingItsSize)
+TEST(WindowPlacement, MovesOntoTheDesktopKeepingASizeThatFits)
 {
     const PlacementRect desktop{0, 0, 1280, 1024};
     EXPECT_EQ(MoveOntoDesktop({1900, 100, 2610, 500}, desktop), (PlacementRect{570, 100, 1280, 500}))
         << "stored beyond the right edge (a monitor removed since)";
     EXPECT_EQ(MoveOntoDesktop({-300, -50, 410, 350}, desktop), (PlacementRect{0, 0, 710, 400}));
     EXPECT_EQ(MoveOntoDesktop({100, 900, 810, 1300}, desktop), (PlacementRect{100, 624, 810, 1024}));
-    EXPECT_EQ(MoveOntoDesktop({0, 0, 2000, 400}, desktop), (PlacementRect{0, 0, 2000, 400}))
-        << "wider than the desktop: the left edge wins";
+}
+
+// A size the desktop cannot hold would make a window that takes the machine's memory;
+// edges far apart must not overflow on the way.
+TEST(WindowPlacement, ASizeLargerThanTheDesktopIsCutToIt)
+{
+    constexpr int Low = std::numeric_limits<int>::min();
+    constexpr int High = std::numeric_limits<int>::max();
+    const PlacementRect desktop{-1280, 0, 1280, 1024};
+    const struct {
+        const char* name;
+        PlacementRect stored;
+        PlacementRect expected;
+    } cases[] = {
+        {"wider than the desktop", {0, 0, 3000, 400}, {-1280, 0, 1280, 400}},
+        {"40000 square", {0, 0, 40000, 40000}, {-1280, 0, 1280, 1024}},
+        {"99999999 square", {5, 5, 99999999, 99999999}, {-1280, 0, 1280, 1024}},
+        {"the whole int range wide", {Low, 0, High, 400}, {-1280, 0, 1280, 400}},
+        {"the whole int range high", {10, Low, 720, High}, {10, 0, 720, 1024}},
+        {"far right, fitting size", {High - 710, 0, High, 400}, {570, 0, 1280, 400}},
+        {"far left, fitting size", {Low, Low, Low + 710, Low + 400}, {-1280, 0, -570, 400}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MoveOntoDesktop(c.stored, desktop), c.expected) << c.name;
+    const std::optional<WindowPlacement> widest = ParsePlacement("200,0,1,-2147483648,0,2147483647,400");
+    ASSERT_TRUE(widest.has_value()) << "a rectangle as wide as the int range is still a rectangle";
+    EXPECT_EQ(widest->normal.width(), 4294967295LL);
 }
 
 TEST(WindowPlacement, CentredWithIntegerDivision)

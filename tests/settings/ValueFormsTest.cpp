@@ -89,17 +89,6 @@ TEST(ValueForms, PickerChoicesSurviveBothColourForms)
     }
 }
 
-TEST(ValueForms, ColourNamesListRgbThenSystemThenSentinels)
-{
-    const auto names = ColourNames();
-    ASSERT_EQ(names.size(), 52u);
-    EXPECT_EQ(names.front().name, "clBlack");
-    EXPECT_EQ(names[20].name, "clScrollBar");
-    EXPECT_EQ(names.back().colour, clDefault);
-    for (const NamedColour& named : names)
-        EXPECT_EQ(ReadColourText(named.name), named.colour) << named.name;
-}
-
 TEST(ValueForms, ColourTextsReadNamesInAnyCaseAndIntegers)
 {
     EXPECT_EQ(ReadColourText("CLINFOBK"), clInfoBk);

@@ -2,12 +2,16 @@
 #include "tests/ui/CalcTestSupport.h"
 
 #include "ui/QelkitCalcForm.h"
+#include "ui/QelkitContrast.h"
 #include "ui/QelkitSpinEdit.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QToolButton>
+
+#include <algorithm>
+#include <set>
 
 namespace pelbrook {
 namespace {
@@ -46,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"RTakesTheSquareRoot", "16r", "4.0000"}, KeyCase{"IInverts", "4i", "0.2500"},
                       KeyCase{"PIsPi", "p", "3.1416"}, KeyCase{"UnderscoreChangesSign", "5_", "-5"},
                       KeyCase{"LowerAClearsAll", "2+3a", "0"}, KeyCase{"UpperAClearsAll", "2+3A", "0"},
-                      KeyCase{"CClearsTheEntry", "2+3c4=", "6.0000"}),
+                      KeyCase{"CClearsTheEntry", "2+3c4=", "6.0000"}, KeyCase{"QSquares", "3q", "9.0000"},
+                      KeyCase{"LTakesTheLogarithm", "100l", "2.0000"}, KeyCase{"NTakesTheNaturalLog", "en", "1.0000"},
+                      KeyCase{"EIsTheNaturalConstant", "e", "2.7183"},
+                      KeyCase{"VInvertsTheNextFunction", "2vl", "100.0000"},
+                      KeyCase{"DSwitchesToDegreesForSine", "d30s", "0.5000"}, KeyCase{"OIsTheCosine", "0o", "1.0000"},
+                      KeyCase{"TIsTheTangent", "d45t", "1.0000"}, KeyCase{"PercentKey", "200*5%", "5.0000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalcFormTest, CommandKeysOfTheKeyboard)
@@ -66,6 +75,100 @@ TEST_F(CalcFormTest, CommandKeysOfTheKeyboard)
     QTest::keyClick(&form, Qt::Key_Period, Qt::KeypadModifier);
     type("5");
     EXPECT_EQ(form.ValueText(), "1.5");
+}
+
+TEST_F(CalcFormTest, MemoryKeysWithControl)
+{
+    type("7");
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(form.MemoryText(), "7.0000") << "Ctrl+P adds to memory";
+    type("a2");
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(form.MemoryText(), "5.0000") << "Ctrl+Q subtracts from it";
+    type("a");
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(form.ValueText(), "5.0000") << "Ctrl+R recalls it";
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(form.Engine().Memory(), 0) << "Ctrl+L clears it";
+}
+
+// Tab from the keypad visits every shown button, the spinner among them, and comes back.
+TEST_F(CalcFormTest, TabReachesEveryButton)
+{
+    const auto buttons = form.findChildren<QToolButton*>();
+    std::set<QWidget*> unvisited;
+    for (QToolButton* each : buttons)
+        if (!form.DecimalsSpin().isAncestorOf(each))
+            unvisited.insert(each);
+    ASSERT_EQ(unvisited.size(), 44u);
+    ASSERT_TRUE(form.focusWidget()->isAncestorOf(button("SevenBtn"))) << "the keypad holds the focus at first";
+    QWidget* keypad = form.focusWidget();
+    std::vector<QWidget*> visited;
+    for (int press = 0; press < 50 && (visited.empty() || form.focusWidget() != keypad); ++press) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        visited.push_back(form.focusWidget());
+        unvisited.erase(form.focusWidget());
+    }
+    EXPECT_TRUE(unvisited.empty()) << (*unvisited.begin())->objectName().toStdString() << " is never reached";
+    EXPECT_EQ(visited.front(), button("CopyBtn"));
+    EXPECT_EQ(visited.back(), keypad);
+    EXPECT_NE(std::find(visited.begin(), visited.end(), form.DecimalsSpin().focusProxy()), visited.end());
+}
+
+TEST_F(CalcFormTest, UsedByTheKeyboardAlone)
+{
+    type("2");
+    while (form.focusWidget() != button("SqRootBtn"))
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(form.ValueText(), "1.4142") << "Space presses the focused key";
+    type("*2=");
+    EXPECT_EQ(form.ValueText(), "2.8284") << "the keys of the keyboard work wherever the focus is";
+    while (form.focusWidget() != button("ExitBtn"))
+        QTest::keyClick(form.focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Cancelled());
+}
+
+TEST_F(CalcFormTest, TheKeypadShowsWhenItHasTheFocus)
+{
+    QWidget* keypad = form.focusWidget();
+    const QColor mark = FocusMarkColour(keypad->palette());
+    EXPECT_GE(ContrastRatio(mark, keypad->palette().color(QPalette::Window)), 3.0);
+    EXPECT_EQ(keypad->grab().toImage().pixelColor(0, 0), mark);
+    QTest::keyClick(keypad, Qt::Key_Tab);
+    EXPECT_NE(keypad->grab().toImage().pixelColor(0, 0), mark) << "the mark goes with the focus";
+}
+
+TEST_F(CalcFormTest, TheDisplayIsReadAsText)
+{
+    const auto displays = form.findChildren<TQelCalcDisplay*>();
+    ASSERT_EQ(displays.size(), 2);
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(displays[0]);
+    type("12+3=");
+    EXPECT_EQ(value->text(QAccessible::Name), "Value");
+    EXPECT_EQ(value->text(QAccessible::Value), "15.0000");
+    EXPECT_TRUE(value->state().readOnly);
+    ASSERT_NE(value->textInterface(), nullptr);
+    EXPECT_EQ(value->textInterface()->text(0, value->textInterface()->characterCount()), "15.0000");
+}
+
+TEST_F(CalcFormTest, SwitchesShowTheirState)
+{
+    QAccessibleInterface* inverse = QAccessible::queryAccessibleInterface(button("InvBtn"));
+    QAccessibleInterface* radians = QAccessible::queryAccessibleInterface(button("RadBtn"));
+    EXPECT_TRUE(inverse->state().checkable);
+    EXPECT_FALSE(inverse->state().checked);
+    EXPECT_TRUE(radians->state().checked) << "radians at first";
+    EXPECT_EQ(radians->text(QAccessible::Name), "Radians");
+    type("v");
+    EXPECT_TRUE(inverse->state().checked);
+    type("2l");
+    EXPECT_FALSE(inverse->state().checked) << "a function uses the inversion up";
+    type("d");
+    EXPECT_FALSE(radians->state().checked);
+    EXPECT_EQ(button("RadBtn")->text(), "deg");
 }
 
 TEST_F(CalcFormTest, BackspaceToAnEmptyEntryShowsZero)
@@ -220,12 +323,11 @@ TEST_F(CalcFormTest, EveryControlHasAnAccessibleName)
     EXPECT_EQ(accessibleName(button("SinBtn")), "Sine of Value");
     EXPECT_EQ(accessibleName(button("PointBtn")), "Decimal Point");
     EXPECT_EQ(accessibleName(&form.DecimalsSpin()), "Decimal Places");
-    type("5");
+    EXPECT_EQ(accessibleName(form.DecimalsSpin().focusProxy()), "Decimal Places") << "its editor too";
     const auto displays = form.findChildren<TQelCalcDisplay*>();
     ASSERT_EQ(displays.size(), 2);
-    EXPECT_EQ(displays[0]->accessibleName(), "Value");
-    EXPECT_EQ(displays[0]->accessibleDescription(), "5");
-    EXPECT_EQ(displays[1]->accessibleName(), "Memory");
+    EXPECT_EQ(accessibleName(displays[0]), "Value");
+    EXPECT_EQ(accessibleName(displays[1]), "Memory");
 }
 
 TEST_F(CalcFormTest, FullAndSmallLayouts)

@@ -5,7 +5,7 @@
 #include "ui/QelkitCalculator.h"
 #include "ui/QelkitSpinEdit.h"
 
-#include "conversion/QelkitStore.h"
+#include "base/QelkitStore.h"
 #include "look/QelkitUICtrl.h"
 
 #include <QScreen>

@@ -60,7 +60,7 @@ TEST(ColorPicker, EveryKindOfChoiceSurvivesTheSettingsFile)
     const ChoiceCase cases[] = {
         {"a named colour", [](TQelColorPicker& p) { typeName(p, "MoneyG"); }, clMoneyGreen, "MoneyGreen"},
         {"a web colour", [](TQelColorPicker& p) { typeName(p, "aliceb"); }, TQelColor(0x00FFF8F0u), "aliceblue"},
-        {"a system colour", [](TQelColorPicker& p) { typeName(p, "BtnF"); }, clBtnFace, "BtnFace"},
+        {"a system colour", [](TQelColorPicker& p) { typeName(p, "Button"); }, clBtnFace, "Button face (system)"},
         {"a custom colour",
          [](TQelColorPicker& p) {
              whenModalShows([](QWidget& window) {
@@ -71,7 +71,7 @@ TEST(ColorPicker, EveryKindOfChoiceSurvivesTheSettingsFile)
              });
              QTest::keyClick(&p, Qt::Key_End);
          },
-         TQelColor(0x00123456u), "$00123456"},
+         TQelColor(0x00123456u), "#563412"},
     };
     for (const ChoiceCase& c : cases) {
         TQelColorPicker picker;
@@ -86,6 +86,7 @@ TEST(ColorPicker, EveryKindOfChoiceSurvivesTheSettingsFile)
 TEST_F(ColorPickerTest, CancellingTheColourDialogKeepsTheSelection)
 {
     picker.SetSelectColor(clTeal);
+    EXPECT_TRUE(picker.accessibleDescription().isEmpty()) << "a named colour says its name";
     whenModalShows([](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     QTest::keyClick(&picker, Qt::Key_End);
     EXPECT_EQ(picker.SelectColor(), clTeal);
@@ -98,7 +99,10 @@ TEST_F(ColorPickerTest, AValueWithoutAnEntryGetsOneEntryOfItsOwn)
     picker.SetSelectColor(clDefault);
     EXPECT_EQ(picker.currentText(), "clDefault");
     picker.SetSelectColor(TQelColor(0x00010203u));
-    EXPECT_EQ(picker.currentText(), "$00010203");
+    EXPECT_EQ(picker.currentText(), "#030201") << "red in the lowest byte";
+    EXPECT_EQ(picker.accessibleDescription(), "red 3, green 2, blue 1") << "what a screen reader adds";
+    picker.SetSelectColor(TQelColor(0x0080FFFFu));
+    EXPECT_EQ(picker.currentText(), "#FFFF80") << "the built-in focus colour";
     EXPECT_EQ(picker.count(), entries + 1) << "the entry is reused";
     picker.SetSelectColor(clAqua);
     EXPECT_EQ(picker.currentText(), "Aqua") << "the program's name comes before the web name";
@@ -113,7 +117,7 @@ TEST_F(ColorPickerTest, OffersNoColourItCannotKeep)
 
 TEST_F(ColorPickerTest, SystemSwatchesFollowThePalette)
 {
-    const int face = picker.findText(QStringLiteral("BtnFace"));
+    const int face = picker.findText(QStringLiteral("Button face (system)"));
     ASSERT_GE(face, 0);
     QPalette dark = picker.palette();
     dark.setColor(QPalette::Button, QColor(0x20, 0x20, 0x20));

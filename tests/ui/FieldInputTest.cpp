@@ -3,7 +3,9 @@
 
 #include "ui/QelkitNumEdit.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -70,12 +72,42 @@ TEST_F(FieldInputTest, CommittedTextGoesThroughTheTypingFilter)
     EXPECT_EQ(number->text(), "7");
 }
 
-TEST_F(FieldInputTest, CommittedTextKeepsToTheLengthLimit)
+// Text longer than the room left is refused whole, with a word, whichever way it comes: a
+// cut text would stand for a number nobody wrote.
+TEST_F(FieldInputTest, OverlongInputIsRefusedWholeWithAMessage)
 {
+    const QString refusal = QStringLiteral("The text is not taken: it has 6 characters, and the field has room for 4.");
     plain->SetMaxLength(4);
     showAndFocus(plain);
-    commit(plain, "abcdef");
-    EXPECT_EQ(plain->text(), "abcd");
+    commit(plain, "ab");
+    commit(plain, "cdef");
+    EXPECT_EQ(plain->text(), "ab") << "committed by an input method";
+    plain->selectAll();
+    commit(plain, "abcd");
+    EXPECT_EQ(plain->text(), "abcd") << "the selection it replaces makes room";
+
+    plain->clear();
+    EXPECT_TRUE(drop(plain, "abcdef"));
+    EXPECT_EQ(plain->text(), "") << "dropped";
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    QTest::keyClick(plain, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(plain->text(), "") << "pasted";
+    settle();
+    ASSERT_EQ(m_messages.size(), 3u);
+    EXPECT_EQ(m_messages[0].text, QStringLiteral("The text is not taken: it has 4 characters, and the field has room for 2."));
+    EXPECT_EQ(m_messages[1].text, refusal);
+    EXPECT_EQ(m_messages[2].text, refusal);
+    EXPECT_EQ(m_messages[2].kind, TQelMessageKind::mkWarning);
+
+    QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('1')));
+    number->setFocus(Qt::TabFocusReason);
+    number->selectAll();
+    QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(number->text(), "0.00") << "without a limit of its own, a field holds what its edit holds";
+    settle();
+    ASSERT_EQ(m_messages.size(), 4u);
+    EXPECT_EQ(m_messages[3].text, QStringLiteral("The text is not taken: it has 40000 characters, and the field has room for 32767."));
 }
 
 TEST_F(FieldInputTest, ADropIsAPaste)
@@ -95,13 +127,9 @@ TEST_F(FieldInputTest, ADropIsAPaste)
     EXPECT_EQ(number->text(), "12abc") << "pasted text is not filtered";
 }
 
-TEST_F(FieldInputTest, ADropKeepsToTheLengthLimitAndAReadOnlyFieldRefusesIt)
+TEST_F(FieldInputTest, AReadOnlyFieldRefusesADrop)
 {
     m_window.show();
-    plain->SetMaxLength(3);
-    EXPECT_TRUE(drop(plain, "abcdef"));
-    EXPECT_EQ(plain->text(), "abc");
-
     number->SetReadOnly(true);
     EXPECT_FALSE(drop(number, "5"));
     EXPECT_EQ(number->text(), "0.00");

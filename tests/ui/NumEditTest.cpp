@@ -334,7 +334,10 @@ TEST_F(FloatEditTest, LengthLimitHoldsForTypingOnly)
     QGuiApplication::clipboard()->setText("1234567");
     field->selectAll();
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field->text(), "12345");
+    EXPECT_EQ(field->text(), "98765") << "a paste too long is refused, not cut";
+    settle();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, "The text is not taken: it has 7 characters, and the field has room for 5.");
 }
 
 TEST_F(FloatEditTest, ZeroPadLeavesRoomForTheSign)

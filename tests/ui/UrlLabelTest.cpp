@@ -1,5 +1,6 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "ui/QelkitColor.h"
+#include "ui/QelkitContrast.h"
 #include "ui/QelkitUrlLabel.h"
 
 #include "tests/ui/OffscreenApp.h"
@@ -88,7 +89,8 @@ protected:
 
 TEST_F(UrlLabel, LooksLikeALink)
 {
-    EXPECT_EQ(label.fontColor(), toQColor(clHighlight, label.palette()));
+    EXPECT_GE(ContrastRatio(label.fontColor(), label.palette().color(QPalette::Window)), 4.5)
+        << "the highlight colour, made readable";
     EXPECT_TRUE(label.font().underline());
     EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
 }
@@ -171,6 +173,36 @@ TEST_F(LinkInWindow, AssistiveToolsSeeALinkThatCanBePressed)
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(catcher.opened.size(), 1);
+}
+
+// The link keeps the highlight's hue where it reads, and is mixed towards black or white
+// until it does: at least 4.5 to 1 on its window, under a light and under a dark palette.
+TEST(LinkColour, ReadableOnLightAndDarkWindows)
+{
+    offscreenApp();
+    const struct {
+        const char* name;
+        const char* window;
+        const char* highlight;
+        bool kept;
+    } cases[] = {
+        {"light window, blue highlight", "#efefef", "#0000ff", true},
+        {"light window, pale highlight", "#ffffff", "#30a0ff", false},
+        {"dark grey window, dark blue highlight", "#353535", "#2a4f8a", false},
+        {"black window, dark blue highlight", "#000000", "#000080", false},
+        {"dark window, light blue highlight", "#202020", "#8ab4f8", true},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        QPalette colours = window.palette();
+        colours.setColor(QPalette::Window, QColor(c.window));
+        colours.setColor(QPalette::Highlight, QColor(c.highlight));
+        window.setPalette(colours);
+        TQelUrlLabel link(&window);
+        const QColor shown = link.palette().color(QPalette::WindowText);
+        EXPECT_GE(ContrastRatio(shown, QColor(c.window)), 4.5) << c.name;
+        EXPECT_EQ(shown == QColor(c.highlight), c.kept) << c.name;
+    }
 }
 
 }  // namespace
