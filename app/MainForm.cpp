@@ -64,6 +64,8 @@ constexpr int ToLeft = 212;
 constexpr int ToWidth = 171;
 constexpr int SpinLeft = 395;
 constexpr int UnitsLeft = 459;
+// The three fields of the row share one height, so large fonts enlarge them alike.
+constexpr int FieldHeight = 21;
 const QString HelpfulReference = QStringLiteral("https://www.bipm.org/en/publications/si-brochure");
 
 QString text(std::string_view utf8)
@@ -244,7 +246,7 @@ void TMainForm::buildFieldPanel(QWidget* client)
     m_panel2 = new QFrame(client);
     m_fromValue = CreateFromValue(m_panel2, m_data.QelCalculator1());
     m_fromValue->setObjectName(QStringLiteral("FromValue"));
-    m_fromValue->setGeometry(16, 25, FromWidth, m_fromValue->height());
+    m_fromValue->setGeometry(16, 25, FromWidth, FieldHeight);
     m_fromValue->SetFullAccuracy(true);
     m_fromValue->SetShowThousandSeparators(true);
     m_fromValue->SetUICtrl(&m_data.UICtrl());
@@ -260,7 +262,7 @@ void TMainForm::buildFieldPanel(QWidget* client)
 
     m_toValue = new TQelFloatEdit(m_panel2);
     m_toValue->setObjectName(QStringLiteral("ToValue"));
-    m_toValue->setGeometry(ToLeft, 25, ToWidth, 21);
+    m_toValue->setGeometry(ToLeft, 25, ToWidth, FieldHeight);
     m_toValue->SetReadOnly(true);
     m_toValue->SetAlignment(TQelAlignment::taRightJustify);
     m_toValue->SetFullAccuracy(true);
@@ -270,7 +272,7 @@ void TMainForm::buildFieldPanel(QWidget* client)
 
     m_dpSpin = new TQelPosSpinEdit(m_panel2);
     m_dpSpin->setObjectName(QStringLiteral("DPSpin"));
-    m_dpSpin->setGeometry(SpinLeft, 25, 51, m_dpSpin->height());
+    m_dpSpin->setGeometry(SpinLeft, 25, 51, FieldHeight);
     m_dpSpin->SetMax(SettingRowOf("Decimal Places").legal.maximum);
     m_dpSpin->SetStoreValue(false);
     m_dpSpin->SetUICtrl(&m_data.UICtrl());
@@ -449,12 +451,15 @@ void TMainForm::FormResize()
     const int clientWidth = m_client->width();
     const int clientHeight = m_client->height();
     m_panel2->setGeometry(0, 0, clientWidth, m_fromValue->Bottom() + 10);
-    const int grow = std::max(0, clientWidth - DesignClientWidth) / 2;
-    m_fromValue->resize(FromWidth + grow, m_fromValue->height());
-    m_toValue->setGeometry(ToLeft + grow, m_toValue->y(), ToWidth + grow, m_toValue->height());
-    m_dpSpin->move(SpinLeft + 2 * grow, m_dpSpin->y());
-    m_figures->move(UnitsLeft + 2 * grow, m_figures->y());
-    m_noUnitsLbl->move(m_figures->geometry().right() + 12, m_noUnitsLbl->y());
+    // The design's places, enlarged with the font, and the width beyond the design's shared by
+    // the two fields.
+    const auto scaled = [this](int pixels) { return FontScaled(*this, pixels); };
+    const int grow = std::max(0, clientWidth - scaled(DesignClientWidth)) / 2;
+    m_fromValue->resize(scaled(FromWidth) + grow, m_fromValue->height());
+    m_toValue->setGeometry(scaled(ToLeft) + grow, m_toValue->y(), scaled(ToWidth) + grow, m_toValue->height());
+    m_dpSpin->move(scaled(SpinLeft) + 2 * grow, m_dpSpin->y());
+    m_figures->move(scaled(UnitsLeft) + 2 * grow, m_figures->y());
+    m_noUnitsLbl->move(m_figures->geometry().right() + scaled(12), m_noUnitsLbl->y());
     const int rows = m_tc->RowCountFor(clientWidth);
     m_tc->setGeometry(0, m_panel2->geometry().bottom() + 1 + 5, clientWidth, (m_tc->TabRect(0).height() + 3) * rows);
     const int bottomHeight = FontScaled(*this, 58);
