@@ -129,6 +129,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     for (int tab = 0; tab < static_cast<int>(CategoryTabs.size()); ++tab)
         m_unitTotal += CategoryUnitCount(tab);
     m_noUnitsLbl->SetCaption(QStringLiteral("No. of Units: ") + QString::number(m_unitTotal));
+    KeepRoomForFieldRow();
     m_client->installEventFilter(this);
     m_fromValue->setFocus(Qt::OtherFocusReason);  // the first key typed is the value
 }
@@ -451,10 +452,10 @@ void TMainForm::FormResize()
     const int clientWidth = m_client->width();
     const int clientHeight = m_client->height();
     m_panel2->setGeometry(0, 0, clientWidth, m_fromValue->Bottom() + 10);
-    // The design's places, enlarged with the font, and the width beyond the design's shared by
-    // the two fields.
+    // The design's places, enlarged with the font, and the width beyond the design's (or the
+    // row's, when that is wider) shared by the two fields.
     const auto scaled = [this](int pixels) { return FontScaled(*this, pixels); };
-    const int grow = std::max(0, clientWidth - scaled(DesignClientWidth)) / 2;
+    const int grow = std::max(0, clientWidth - std::max(scaled(DesignClientWidth), FieldRowWidth())) / 2;
     m_fromValue->resize(scaled(FromWidth) + grow, m_fromValue->height());
     m_toValue->setGeometry(scaled(ToLeft) + grow, m_toValue->y(), scaled(ToWidth) + grow, m_toValue->height());
     m_dpSpin->move(scaled(SpinLeft) + 2 * grow, m_dpSpin->y());
@@ -481,6 +482,22 @@ void TMainForm::FormResize()
     m_favourites->Star().setGeometry(m_toLB->geometry().right() + 1 - star, top - star - 1, star, star);
     m_fromLabel->SetAttachToControl(m_fromLB);
     m_toLabel->SetAttachToControl(m_toLB);
+}
+
+// The field row's width before its fields grow: the figures choice lengthens it beyond the
+// design, which at large fonts is more than the window's first width.
+int TMainForm::FieldRowWidth() const
+{
+    return FontScaled(*this, UnitsLeft) + m_figures->width() + FontScaled(*this, 12) + m_noUnitsLbl->width()
+           + FontScaled(*this, 8);
+}
+
+// The window keeps room for the whole field row, so the unit total is not cut off.
+void TMainForm::KeepRoomForFieldRow()
+{
+    const int rowWidth = FieldRowWidth();
+    setMinimumWidth(std::max(minimumWidth(), rowWidth));
+    resize(std::max(width(), rowWidth), height());
 }
 
 void TMainForm::TCChange()

@@ -109,6 +109,8 @@ private:
     // The conversion shown enters the history; typing starts anew.
     void RecordShown();
     void ShowWholeValues();
+    int FieldRowWidth() const;
+    void KeepRoomForFieldRow();
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);

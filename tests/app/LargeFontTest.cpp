@@ -28,6 +28,8 @@ TEST_F(LargeFontTest, TheFieldRowNeitherOverlapsNorMixesHeights)
     for (const int extra : {0, 400}) {
         m_form->resize(m_form->width() + extra, m_form->height());
         QCoreApplication::processEvents();
+        EXPECT_LE(row[std::size(row) - 1]->geometry().right(), row[0]->parentWidget()->width())
+            << "the unit total is cut off, widened by " << extra;
         EXPECT_EQ(from().height(), to().height()) << "widened by " << extra;
         EXPECT_EQ(decimals().height(), to().height()) << "widened by " << extra;
         for (std::size_t i = 0; i < std::size(row); ++i)
