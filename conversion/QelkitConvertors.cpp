@@ -40,6 +40,7 @@ void TQelBaseConvertor::SetUnitCode(int& unit, int code)
     if (code == unit)
         return;
     unit = code;
+    m_chain = ConversionSteps(*m_category, m_unitIn, m_unitOut);
     Recalculate();
 }
 
@@ -77,7 +78,10 @@ void TQelBaseConvertor::Recalculate()
     if (!m_category)
         return;
     // The output changes only once both procedures have succeeded.
-    m_valueOut = Convert(m_unitIn, m_unitOut, m_valueIn);
+    const Outcome outcome = Run(m_unitIn, m_unitOut, m_chain, m_valueIn);
+    if (outcome.refusal)
+        throw EMathError(outcome.refusal);
+    m_valueOut = outcome.value;
 }
 
 Extended TQelBaseConvertor::Convert(int from, int to, Extended value) const
@@ -92,9 +96,15 @@ TQelBaseConvertor::Outcome TQelBaseConvertor::TryConvert(int from, int to, Exten
 {
     CheckUnitCode(from);
     CheckUnitCode(to);
+    return Run(from, to, ConversionSteps(*m_category, from, to), value);
+}
+
+TQelBaseConvertor::Outcome TQelBaseConvertor::Run(int from, int to, const ConversionChain& chain,
+                                                  Extended value) const
+{
     if (const char* refusal = RefuseInBase(from, to, value))
         return {0, refusal};
-    return {ConversionSteps(*m_category, from, to).Apply(value), nullptr};
+    return {chain.Apply(value), nullptr};
 }
 
 const char* TQelBaseConvertor::RefuseInBase(int, int, Extended) const

@@ -97,6 +97,8 @@ private:
     // Raises std::out_of_range for a code that names no unit of the category.
     void CheckUnitCode(int code) const;
     void SetUnitCode(int& unit, int code);
+    // TryConvert by the chain of the two units.
+    Outcome Run(int from, int to, const ConversionChain& chain, Extended value) const;
 
     const CategoryInfo* m_category = nullptr;
     TQelStoreCtrl* m_store = nullptr;
@@ -104,6 +106,7 @@ private:
     Extended m_valueOut = 0;
     int m_unitIn = 0;
     int m_unitOut = 0;
+    ConversionChain m_chain;  // of the two units above, so that a new value is only run through it
     std::vector<bool> m_hidden;
 };
 
