@@ -25,9 +25,9 @@ UnitPair::UnitPair(const UnitRef& from, const UnitRef& to)
 {
 }
 
-Extended UnitPair::convert(Extended value)
+TQelBaseConvertor::Outcome UnitPair::convert(Extended value)
 {
-    return m_convertor->Convert(m_from, m_to, value);
+    return m_convertor->TryConvert(m_from, m_to, value);
 }
 
 namespace {
@@ -163,21 +163,18 @@ Converter::Converter(const UnitIndex& index, const CategoryInfo* only, const Out
 {
 }
 
-// Spellings of units are remembered up to this many; past it (a batch that varies the case
-// of every name) the memory starts afresh rather than grow with the input.
+// Unit texts are remembered up to this many; past it (a batch that varies the case of every
+// name) the memory starts afresh rather than grow with the input.
 constexpr std::size_t kRememberedUnits = 4096;
 
+// Texts naming no unit are remembered too, since the index reads every name to find one.
 UnitMatch Converter::unit(std::string_view text)
 {
     if (const auto found = m_units.find(text); found != m_units.end())
-        return {found->second, {}};
-    UnitMatch match = m_index.match(text, m_only);
-    if (match.unit) {
-        if (m_units.size() >= kRememberedUnits)
-            m_units.clear();
-        m_units.emplace(std::string(text), *match.unit);
-    }
-    return match;
+        return found->second;
+    if (m_units.size() >= kRememberedUnits)
+        m_units.clear();
+    return m_units.emplace(std::string(text), m_index.match(text, m_only)).first->second;
 }
 
 UnitPair& Converter::pair(const UnitRef& from, const UnitRef& to)
@@ -209,7 +206,10 @@ Extended Converter::convert(Extended value, std::string_view from, std::string_v
     const PairLookup units = lookUp(from, to);
     if (!units.pair)
         throw UsageError(units.problem);
-    return units.pair->convert(value);
+    const TQelBaseConvertor::Outcome outcome = units.pair->convert(value);
+    if (outcome.refusal)
+        throw EMathError(outcome.refusal);
+    return outcome.value;
 }
 
 Extended Converter::valueIn(std::string_view value, std::string_view from)
@@ -229,8 +229,11 @@ LineResult Converter::convertLine(std::string_view value, std::string_view from,
     if (!reading.problem.empty())
         return {ExitStatus::Refused, std::move(reading.problem)};
     try {
-        return {ExitStatus::Converted, formatResult(units.pair->convert(reading.value), m_format)};
-    } catch (const EMathError& e) {
+        const TQelBaseConvertor::Outcome outcome = units.pair->convert(reading.value);
+        if (outcome.refusal)
+            return {ExitStatus::Refused, outcome.refusal};
+        return {ExitStatus::Converted, formatResult(outcome.value, m_format)};
+    } catch (const EMathError& e) {  // a step overflows
         return {ExitStatus::Refused, e.what()};
     }
 }

@@ -17,11 +17,12 @@
 
 namespace pelbrook {
 
-// A convertor kept with its two units, converting one value after another.
+// A convertor kept with its two units, converting one value after another; a refused
+// value is reported, not raised.
 class UnitPair {
 public:
     UnitPair(const UnitRef& from, const UnitRef& to);
-    Extended convert(Extended value);
+    TQelBaseConvertor::Outcome convert(Extended value);
 
 private:
     std::unique_ptr<TQelBaseConvertor> m_convertor;
@@ -98,7 +99,7 @@ private:
     const CategoryInfo* m_only;
     OutputFormat m_format;
     TQelAngleMode m_angleMode;
-    std::unordered_map<std::string, UnitRef, TextHash, std::equal_to<>> m_units;
+    std::unordered_map<std::string, UnitMatch, TextHash, std::equal_to<>> m_units;
     std::unordered_map<std::uint32_t, std::unique_ptr<UnitPair>> m_pairs;
 };
 

@@ -40,6 +40,46 @@ std::string listOf(const std::vector<UnitRef>& units)
     return list;
 }
 
+// The name equals the lower-case text without regard to ASCII case.
+bool sameLowered(std::string_view name, std::string_view lowered)
+{
+    return name.size() == lowered.size()
+           && std::equal(name.begin(), name.end(), lowered.begin(), [](char n, char l) {
+                  return (n >= 'A' && n <= 'Z' ? static_cast<char>(n - 'A' + 'a') : n) == l;
+              });
+}
+
+// One category's names in a stored name set.
+std::span<const std::string_view> namesOf(std::span<const CategoryUnitNames> set, const CategoryInfo& info)
+{
+    const auto found = std::find_if(set.begin(), set.end(),
+                                    [&](const CategoryUnitNames& names) { return names.category == info.category; });
+    return found == set.end() ? std::span<const std::string_view>() : found->names;
+}
+
+// Every unit whose name in the set or whose enumerator is the lower-case text.
+void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> set, std::string_view lowered)
+{
+    for (const CategoryInfo& info : ConvertibleCategories()) {
+        const auto names = namesOf(set, info);
+        for (const UnitRow& row : info.units) {
+            const auto code = static_cast<std::size_t>(row.code);
+            if ((code < names.size() && sameLowered(names[code], lowered)) || sameLowered(row.enumerator, lowered))
+                addOnce(units, {&info, row.code});
+        }
+    }
+}
+
+// The unit of an enumerator of the symbol table.
+UnitRef unitOfEnumerator(std::string_view enumerator)
+{
+    for (const CategoryInfo& info : ConvertibleCategories())
+        for (const UnitRow& row : info.units)
+            if (enumerator == row.enumerator)
+                return {&info, row.code};
+    throw std::logic_error("symbol table names no unit " + std::string(enumerator));
+}
+
 bool spansCategories(const std::vector<UnitRef>& units)
 {
     return std::any_of(units.begin(), units.end(),
@@ -63,31 +103,14 @@ std::string CategoryName(const CategoryInfo& category)
     return CategoryNameTable()[static_cast<std::size_t>(category.category)];
 }
 
+// Units are found by reading the stored name sets, not through an index built beforehand:
+// a single conversion looks up two texts, and a batch remembers what it looked up.
 UnitIndex::UnitIndex(bool usNames)
 {
-    LoadUSTexts();
-    addNamesOfLoadedSet();
     LoadUKTexts();
-    addNamesOfLoadedSet();
     addCategories();
-    addSymbols();
     if (usNames)
         LoadUSTexts();
-}
-
-void UnitIndex::addName(const std::string& name, const UnitRef& unit)
-{
-    addOnce(m_names[LowerCaseAscii(name)], unit);
-}
-
-void UnitIndex::addNamesOfLoadedSet()
-{
-    for (const CategoryInfo& info : ConvertibleCategories())
-        for (const UnitRow& row : info.units) {
-            const UnitRef unit{&info, row.code};
-            addName(UnitName(unit), unit);
-            addName(row.enumerator, unit);
-        }
 }
 
 void UnitIndex::addCategories()
@@ -98,17 +121,6 @@ void UnitIndex::addCategories()
         const auto category = static_cast<TQelUnitCategory>(code);
         m_categories.emplace(LowerCaseAscii(CategoryNameTable()[static_cast<std::size_t>(code)]), category);
         m_categories.emplace(LowerCaseAscii(CategoryEnumerator(category)), category);
-    }
-}
-
-// A symbol's enumerator is looked up among the enumerators already indexed.
-void UnitIndex::addSymbols()
-{
-    for (const UnitSymbol& symbol : UnitSymbols()) {
-        const auto found = m_names.find(LowerCaseAscii(symbol.enumerator));
-        if (found == m_names.end() || found->second.size() != 1)
-            throw std::logic_error(std::string("symbol table names no unit ") + symbol.enumerator);
-        addOnce(m_symbols[symbol.symbol], found->second.front());
     }
 }
 
@@ -126,11 +138,12 @@ const CategoryInfo& UnitIndex::category(std::string_view text) const
 std::vector<UnitRef> UnitIndex::candidates(std::string_view text) const
 {
     std::vector<UnitRef> units;
-    if (const auto symbol = m_symbols.find(std::string(text)); symbol != m_symbols.end())
-        units = symbol->second;
-    if (const auto name = m_names.find(LowerCaseAscii(text)); name != m_names.end())
-        for (const UnitRef& unit : name->second)
-            addOnce(units, unit);
+    for (const UnitSymbol& symbol : UnitSymbols())
+        if (text == symbol.symbol)
+            addOnce(units, unitOfEnumerator(symbol.enumerator));
+    const std::string lowered = LowerCaseAscii(text);
+    addNamed(units, USUnitNames(), lowered);
+    addNamed(units, InternationalUnitNames(), lowered);
     std::stable_sort(units.begin(), units.end(), [](const UnitRef& a, const UnitRef& b) {
         return a.category->category < b.category->category;
     });

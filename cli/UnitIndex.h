@@ -34,7 +34,8 @@ std::string CategoryName(const CategoryInfo& category);
 // case, and by the usual symbols of common units, with their case.
 class UnitIndex {
 public:
-    // Reads both name sets, then leaves the US set loaded when asked, else the international one.
+    // Leaves the US name set loaded when asked, else the international one; finds units by
+    // the names of both sets.
     explicit UnitIndex(bool usNames);
 
     // The category named by a tab caption ("Fuel Cons."), a category name of either
@@ -50,14 +51,8 @@ public:
     UnitMatch match(std::string_view text, const CategoryInfo* only = nullptr) const;
 
 private:
-    using Map = std::unordered_map<std::string, std::vector<UnitRef>>;
-    void addName(const std::string& name, const UnitRef& unit);
-    void addNamesOfLoadedSet();
-    void addSymbols();
     void addCategories();
 
-    Map m_names;    // lower-case names and enumerators
-    Map m_symbols;  // symbols as written
     std::unordered_map<std::string, TQelUnitCategory> m_categories;  // lower-case keys
 };
 

@@ -40,6 +40,7 @@ void TQelBaseConvertor::SetUnitCode(int& unit, int code)
     if (code == unit)
         return;
     unit = code;
+    m_chain = ConversionSteps(*m_category, m_unitIn, m_unitOut);
     Recalculate();
 }
 
@@ -77,18 +78,39 @@ void TQelBaseConvertor::Recalculate()
     if (!m_category)
         return;
     // The output changes only once both procedures have succeeded.
-    m_valueOut = Convert(m_unitIn, m_unitOut, m_valueIn);
+    const Outcome outcome = Run(m_unitIn, m_unitOut, m_chain, m_valueIn);
+    if (outcome.refusal)
+        throw EMathError(outcome.refusal);
+    m_valueOut = outcome.value;
 }
 
 Extended TQelBaseConvertor::Convert(int from, int to, Extended value) const
 {
-    CheckUnitCode(from);
-    CheckUnitCode(to);
-    RefuseInBase(from, to, value);
-    return ConversionSteps(*m_category, from, to).Apply(value);
+    const Outcome outcome = TryConvert(from, to, value);
+    if (outcome.refusal)
+        throw EMathError(outcome.refusal);
+    return outcome.value;
 }
 
-void TQelBaseConvertor::RefuseInBase(int, int, Extended) const {}
+TQelBaseConvertor::Outcome TQelBaseConvertor::TryConvert(int from, int to, Extended value) const
+{
+    CheckUnitCode(from);
+    CheckUnitCode(to);
+    return Run(from, to, ConversionSteps(*m_category, from, to), value);
+}
+
+TQelBaseConvertor::Outcome TQelBaseConvertor::Run(int from, int to, const ConversionChain& chain,
+                                                  Extended value) const
+{
+    if (const char* refusal = RefuseInBase(from, to, value))
+        return {0, refusal};
+    return {chain.Apply(value), nullptr};
+}
+
+const char* TQelBaseConvertor::RefuseInBase(int, int, Extended) const
+{
+    return nullptr;
+}
 
 Extended TQelBaseConvertor::InBase(int code, Extended value) const
 {
@@ -153,10 +175,9 @@ constexpr Extended kAbsoluteZeroC = -273.15L;
 constexpr Extended kAbsoluteZeroF = -459.67L;
 constexpr Extended kTolerance = 0.01L;
 
-void RefuseBelow(Extended value, Extended limit, const char* message)
+const char* RefuseBelow(Extended value, Extended limit, const char* message)
 {
-    if (value < limit)
-        throw EMathError(message);
+    return value < limit ? message : nullptr;
 }
 
 Extended CelsiusLimit()
@@ -164,9 +185,34 @@ Extended CelsiusLimit()
     return checkedSub(kAbsoluteZeroC, kTolerance);
 }
 
-void RefuseBelowFahrenheitZero(Extended v)
+const char* RefuseBelowFahrenheitZero(Extended v)
 {
-    RefuseBelow(v, checkedSub(kAbsoluteZeroF, kTolerance), "Temperature cannot be below -459.67 F");
+    return RefuseBelow(v, checkedSub(kAbsoluteZeroF, kTolerance), "Temperature cannot be below -459.67 F");
+}
+
+// The test of the value in the unit itself, before any conversion.
+const char* RefuseInUnit(TQelTempType unit, Extended v)
+{
+    switch (unit) {
+    case ettKelvin:
+        return RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Kelvin");
+    case ettFahrenheit:
+        return RefuseBelowFahrenheitZero(v);
+    case ettReaumur:
+        return RefuseBelow(v, checkedSub(checkedMul(kAbsoluteZeroC, 0.8L), kTolerance),
+                           "Temperature cannot be below 0 Rankine");
+    case ettRankine:
+        // Rankine goes through Fahrenheit, whose test applies to the value in Fahrenheit.
+        if (const char* refusal = RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Rankine"))
+            return refusal;
+        return RefuseBelowFahrenheitZero(checkedAdd(v, kAbsoluteZeroF));
+    case ettCelsius:
+    case ettRomer:
+    case ettDelisle:
+    case ettNewton:
+        break;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -174,36 +220,18 @@ void RefuseBelowFahrenheitZero(Extended v)
 // The tests of Kelvin, Fahrenheit, Réaumur and Rankine look at the input, those of Rømer,
 // Delisle and Newton at the Celsius value; every unit out of Celsius tests that value, and
 // so does Celsius to itself, for no temperature lies below absolute zero.
-void TQelTempConvertor::RefuseInBase(int from, int to, Extended v) const
+const char* TQelTempConvertor::RefuseInBase(int from, int to, Extended v) const
 {
     const auto unit = static_cast<TQelTempType>(from);
-    switch (unit) {
-    case ettKelvin:
-        RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Kelvin");
-        break;
-    case ettFahrenheit:
-        RefuseBelowFahrenheitZero(v);
-        break;
-    case ettReaumur:
-        RefuseBelow(v, checkedSub(checkedMul(kAbsoluteZeroC, 0.8L), kTolerance),
-                    "Temperature cannot be below 0 Rankine");
-        break;
-    case ettRankine:
-        // Rankine goes through Fahrenheit, whose test applies to the value in Fahrenheit.
-        RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Rankine");
-        RefuseBelowFahrenheitZero(checkedAdd(v, kAbsoluteZeroF));
-        break;
-    case ettCelsius:
-    case ettRomer:
-    case ettDelisle:
-    case ettNewton:
-        break;
-    }
+    if (const char* refusal = RefuseInUnit(unit, v))
+        return refusal;
     const Extended celsius = InBase(from, v);
     if (unit == ettRomer || unit == ettDelisle || unit == ettNewton)
-        RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below 0 Rankine");
+        if (const char* refusal = RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below 0 Rankine"))
+            return refusal;
     if (static_cast<TQelTempType>(to) != ettCelsius || from == to)
-        RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below -273.15 C");
+        return RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below -273.15 C");
+    return nullptr;
 }
 
 // ---- Fuel consumption --------------------------------------------------------------------
@@ -216,12 +244,13 @@ constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Ki
 
 // Litres per 100 km is a reciprocal; its chain is taken only of a value that is not zero,
 // and no value that is zero in kilometres per litre is turned into one.
-void TQelFuelConvertor::RefuseInBase(int from, int to, Extended v) const
+const char* TQelFuelConvertor::RefuseInBase(int from, int to, Extended v) const
 {
     if (from == kLitresPer100Km && IsZero(v))
-        throw EMathError("Litres per 100 KM cannot be 0!");
+        return "Litres per 100 KM cannot be 0!";
     if (to == kLitresPer100Km && IsZero(InBase(from, v)))
-        throw EMathError("Kilometres per Litre cannot be 0!");
+        return "Kilometres per Litre cannot be 0!";
+    return nullptr;
 }
 
 // ---- Factory -----------------------------------------------------------------------------

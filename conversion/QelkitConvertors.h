@@ -58,6 +58,16 @@ public:
     // above stay as they are.
     Extended Convert(int from, int to, Extended value) const;
 
+    // A conversion, or the message of the category's refusal of the value.
+    struct Outcome {
+        Extended value = 0;
+        const char* refusal = nullptr;  // the EMathError message Convert raises instead
+    };
+    // Convert's result, with a refused value reported rather than raised, so that callers
+    // meeting many refused values (a batch) pay no exception for each; raises as Convert
+    // does only where a step overflows or a code names no unit.
+    Outcome TryConvert(int from, int to, Extended value) const;
+
     virtual int GetNoUnits() const;
     virtual int GetNoHiddenUnits() const;
     virtual void Recalculate();
@@ -70,8 +80,9 @@ protected:
     // Refuses a value that the category does not convert from one unit to another (below
     // absolute zero, a zero fuel value), testing the value and its value in the base unit
     // whatever steps cancel; temperature and fuel consumption override it. A unit to itself
-    // is tested as a conversion through the base unit would be.
-    virtual void RefuseInBase(int from, int to, Extended value) const;
+    // is tested as a conversion through the base unit would be. Gives the message of the
+    // refusal, or nullptr.
+    virtual const char* RefuseInBase(int from, int to, Extended value) const;
 
     // The value in the base unit by the unit's chain, infinite where it overflows.
     Extended InBase(int code, Extended value) const;
@@ -86,6 +97,8 @@ private:
     // Raises std::out_of_range for a code that names no unit of the category.
     void CheckUnitCode(int code) const;
     void SetUnitCode(int& unit, int code);
+    // TryConvert by the chain of the two units.
+    Outcome Run(int from, int to, const ConversionChain& chain, Extended value) const;
 
     const CategoryInfo* m_category = nullptr;
     TQelStoreCtrl* m_store = nullptr;
@@ -93,6 +106,7 @@ private:
     Extended m_valueOut = 0;
     int m_unitIn = 0;
     int m_unitOut = 0;
+    ConversionChain m_chain;  // of the two units above, so that a new value is only run through it
     std::vector<bool> m_hidden;
 };
 
@@ -132,7 +146,7 @@ public:
     QEL_UNIT_PROPERTIES(Temp)
 
 protected:
-    void RefuseInBase(int from, int to, Extended value) const override;
+    const char* RefuseInBase(int from, int to, Extended value) const override;
 };
 
 // Litres per 100 kilometres is a reciprocal and refuses zero; the other units are chains.
@@ -141,7 +155,7 @@ public:
     QEL_UNIT_PROPERTIES(Fuel)
 
 protected:
-    void RefuseInBase(int from, int to, Extended value) const override;
+    const char* RefuseInBase(int from, int to, Extended value) const override;
 };
 
 QEL_CONVERTOR(TQelDistConvertor, TQelDistType, kDistanceCategory, Dist)

@@ -323,15 +323,17 @@ TEST(CommandLine, TheLineLimitHoldsWhereverTheLineLies)
 // Under any memory limit the program either does its work, or says it ran out of memory;
 // below the few megabytes the loader needs it cannot start at all, and just above them the
 // C++ runtime lacks the reserve it raises exceptions from, so it stops the program itself.
+// A batch allocates its buffers whatever the input; a listing needs too little to fail.
 TEST(CommandLine, RunningOutOfMemoryIsReported)
 {
     PELBROOK_SKIP_MEMORY_LIMITS;
-    const std::string full = RunProgram("--list").out;
+    const std::string input = "1\tmi\tkm\n";
+    const std::string full = RunProgram("-", input).out;
     int reported = 0;
     for (int kilobytes = 4000; kilobytes <= 16000; kilobytes += 40) {
         SCOPED_TRACE(kilobytes);
         const ProgramRun run = RunScript("(ulimit -v " + std::to_string(kilobytes)
-                                         + "; exec \"$PROGRAM\" --list 2>\"$ERR\")");
+                                         + "; exec \"$PROGRAM\" - <\"$IN\" 2>\"$ERR\")", input);
         // The dynamic loader ran out before the program started (shared libraries, TLS).
         if (run.status == 127)
             continue;

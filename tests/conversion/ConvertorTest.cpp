@@ -128,6 +128,23 @@ TEST(Convertor, RefusalsCarryTheirMessage)
     }
 }
 
+// A refused value is reported with the message Convert raises; only a step that overflows
+// still raises.
+TEST(Convertor, TryConvertReportsRefusalsWithoutRaising)
+{
+    for (const Refusal& r : kRefusals) {
+        SCOPED_TRACE(r.name);
+        const auto convertor = CreateConvertor(r.category);
+        try {
+            EXPECT_STREQ(convertor->TryConvert(r.from, r.to, r.value).refusal, r.message);
+        } catch (const EOverflow& e) {
+            EXPECT_STREQ(e.what(), r.message);
+        }
+    }
+    EXPECT_EQ(TQelDistConvertor().TryConvert(Code(TQelDistType::edtMiles), Code(TQelDistType::edtMetres), 1).refusal,
+              nullptr);
+}
+
 TEST(Convertor, ConvertRefusesCodesOfNoUnit)
 {
     EXPECT_THROW(TQelDistConvertor().Convert(0, 68, 1), std::out_of_range);
