@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace pelbrook {
 
@@ -158,14 +159,14 @@ FixedText formatGrouped(Extended value, int decimals, bool lakh)
 // Never cuts into the integer part, even when the decimal separator is itself a "0".
 std::string trimmedFraction(FixedText fixed, int decimals)
 {
-    std::string& text = fixed.text;
+    std::string& text = fixed.text;  // moved out, not copied: the fixed text is this call's own
     const std::size_t point = text.find(state.decimalSeparator);
     if (decimals <= 0 || fixed.exponentForm || point == std::string::npos)
-        return text;
+        return std::move(text);
     text.resize(std::max(text.find_last_not_of('0') + 1, point + 1));
     if (text.back() == state.decimalSeparator)
         text.pop_back();
-    return text;
+    return std::move(text);
 }
 
 std::string decimalDigitsOf(std::uint64_t magnitude)
