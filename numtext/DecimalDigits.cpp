@@ -187,16 +187,21 @@ std::string fixedLayout(const DecimalDigits& number, int decimals, char decimalS
     const std::size_t integerDigits = std::max(number.exponent, 0);
     const std::size_t kept = std::min(integerDigits, digits.size());
 
-    std::string text = integerDigits == 0 ? std::string("0") : std::string(digits.substr(0, kept));
-    text.append(integerDigits - kept, '0');
+    // Built in place, in one allocation at most: a batch writes one of these per line.
+    std::string text;
+    text.reserve(std::max<std::size_t>(integerDigits, 1) + 1 + static_cast<std::size_t>(std::max(decimals, 0)));
+    if (integerDigits == 0)
+        text += '0';
+    text.append(digits.substr(0, kept)).append(integerDigits - kept, '0');
     if (decimals <= 0)
         return text;
 
     const int leadingZeros = std::min(std::max(-number.exponent, 0), decimals);
-    std::string fraction(leadingZeros, '0');
-    fraction += digits.substr(kept);
-    fraction.resize(decimals, '0');
-    return text + decimalSeparator + fraction;
+    text += decimalSeparator;
+    const std::size_t fractionStart = text.size();
+    text.append(leadingZeros, '0').append(digits.substr(kept));
+    text.resize(fractionStart + static_cast<std::size_t>(decimals), '0');
+    return text;
 }
 
 std::string scientificLayout(const DecimalDigits& number, int fractionDigits,

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace pelbrook {
 
@@ -158,14 +159,14 @@ FixedText formatGrouped(Extended value, int decimals, bool lakh)
 // Never cuts into the integer part, even when the decimal separator is itself a "0".
 std::string trimmedFraction(FixedText fixed, int decimals)
 {
-    std::string& text = fixed.text;
+    std::string& text = fixed.text;  // moved out, not copied: the fixed text is this call's own
     const std::size_t point = text.find(state.decimalSeparator);
     if (decimals <= 0 || fixed.exponentForm || point == std::string::npos)
-        return text;
+        return std::move(text);
     text.resize(std::max(text.find_last_not_of('0') + 1, point + 1));
     if (text.back() == state.decimalSeparator)
         text.pop_back();
-    return text;
+    return std::move(text);
 }
 
 std::string decimalDigitsOf(std::uint64_t magnitude)
@@ -266,6 +267,26 @@ FloatTextReading leftOver(std::string_view rest)
                                                                       : FloatTextReading::NoNumber;
 }
 
+// Up to 19 digits (below 2^64) and a power of ten up to 10^27 (5^27 is below 2^64) are both
+// exact in an extended value, so their one product or quotient is rounded once: the same
+// value the C library's correctly rounded reading gives, without building its text.
+bool exactlyScaled(std::string_view digits, std::int64_t scale, Extended& value)
+{
+    constexpr std::size_t kExactDigits = 19;
+    constexpr std::int64_t kExactPowers = 27;
+    if (digits.size() > kExactDigits || scale > kExactPowers || scale < -kExactPowers)
+        return false;
+    std::uint64_t whole = 0;
+    for (const char c : digits)
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    Extended power = 1;
+    for (std::int64_t place = 0; place < (scale < 0 ? -scale : scale); ++place)
+        power *= 10;
+    const auto exact = static_cast<Extended>(whole);
+    value = scale < 0 ? exact / power : exact * power;
+    return true;
+}
+
 // The magnitude, correctly rounded by the C library; the text handed to it has no decimal
 // point, so the process locale cannot change its reading. Refused past the extended range,
 // and below it where a number that is not zero would read as zero.
@@ -290,6 +311,8 @@ FloatTextReading extendedMagnitude(DecimalMantissa mantissa, Extended& magnitude
         return FloatTextReading::OutOfRange;
     if (place < kUnderflowPlace)
         return FloatTextReading::TooSmall;
+    if (exactlyScaled(digits, mantissa.scale, magnitude))
+        return FloatTextReading::Read;
     digits += 'e' + std::to_string(mantissa.scale);
     const Extended value = std::strtold(digits.c_str(), nullptr);
     if (std::isinf(value))

@@ -2,8 +2,10 @@
 #include "tests/numtext/NumberTextFixture.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace pelbrook {
 namespace {
@@ -148,6 +150,40 @@ TEST_F(NumberText, ParseFloatTextRefusals)
         value = -1;
         EXPECT_EQ(ReadFloatText(row.text, value), row.read);
         EXPECT_EQ(value, 0);
+    }
+}
+
+// Every reading is the C library's correctly rounded one, on both sides of the limits where
+// short numbers are scaled by a power of ten instead: 19 digits, powers up to 10^27.
+TEST_F(NumberText, ReadFloatTextRoundsAsTheCLibrary)
+{
+    std::vector<std::string> texts = {"0.1",
+                                      "0.3",
+                                      "2.5e-27",
+                                      "9999999999999999999",
+                                      "18446744073709551615",
+                                      "18446744073709551617",
+                                      "9999999999999999999e27",
+                                      "1e28",
+                                      "1e-28",
+                                      "3.3333333333333333333e-5",
+                                      "0.000000000000000000000000001"};
+    std::uint64_t state = 0x9E3779B97F4A7C15;  // a fixed sequence, the same on every run
+    for (int length = 1; length <= 21; ++length) {
+        for (int scale = -30; scale <= 30; ++scale) {
+            std::string digits;
+            for (int place = 0; place < length; ++place) {
+                state = state * 6364136223846793005 + 1442695040888963407;
+                digits += static_cast<char>('0' + (state >> 33) % 10);
+            }
+            texts.push_back(digits + "e" + std::to_string(scale));
+        }
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Extended value = 0;
+        ASSERT_EQ(ReadFloatText(text, value), FloatTextReading::Read);
+        EXPECT_EQ(value, std::strtold(text.c_str(), nullptr));
     }
 }
 
