@@ -5,6 +5,9 @@
 
 namespace pelbrook {
 
+// The unit lists are data, several enumerators a line as the lists read.
+// clang-format off
+
 // The units of each category, in code order: the ordinal is the unit's code.
 
 enum class TQelDistType : std::uint8_t {
@@ -230,5 +233,7 @@ enum class TQelQuantityType : std::uint8_t {
     eqtGreatGross, eqtBraces, eqtDoubles, eqtTriples,
     eqtTrebles, eqtCenturies, eqtHalfCenturies,
 };
+
+// clang-format on
 
 }  // namespace pelbrook

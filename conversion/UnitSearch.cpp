@@ -14,6 +14,7 @@ namespace {
 
 // The usual symbols of common units. A symbol listed for several units is ambiguous on
 // purpose: the user has to name the one meant.
+// clang-format off
 constexpr UnitSymbol kSymbols[] = {
     // distance
     {"m", "edtMetres"}, {"km", "edtKilometres"}, {"dm", "edtDecimetres"},
@@ -106,6 +107,7 @@ constexpr UnitSymbol kSymbols[] = {
     {"lx", "eitLux"}, {"ph", "eitPhots"}, {"fc", "eitFootCandles"}, {"nx", "eitNox"},
     {"cd", "eltCandela"}, {"doz", "eqtDozens"},
 };
+// clang-format on
 
 // How well a unit's keys hold the text: lower is better.
 enum class Fit : std::uint8_t { Whole, Start, Inside, None };

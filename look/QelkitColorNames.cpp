@@ -9,6 +9,7 @@ namespace pelbrook {
 namespace {
 
 // The 52 names; where two names share a value the first one is written.
+// clang-format off
 constexpr std::array<NamedColour, 52> Names{{
     {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
     {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
@@ -27,6 +28,7 @@ constexpr std::array<NamedColour, 52> Names{{
     {"clGradientInactiveCaption", clGradientInactiveCaption}, {"clMenuHighlight", clMenuHighlight},
     {"clMenuBar", clMenuBar}, {"clNone", clNone}, {"clDefault", clDefault},
 }};
+// clang-format on
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
