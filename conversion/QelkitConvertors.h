@@ -126,6 +126,7 @@ public:
 }  // namespace pelbrook
 
 // The unit properties under the names each convertor publishes (DistUnitsIn, ...).
+// clang-format off
 #define QEL_UNIT_PROPERTIES(Prefix)                                       \
     UnitType Prefix##UnitsIn() const { return UnitsIn(); }               \
     void Set##Prefix##UnitsIn(UnitType unit) { SetUnitsIn(unit); }       \
@@ -137,6 +138,7 @@ public:
     public:                                                                         \
         QEL_UNIT_PROPERTIES(Prefix)                                                 \
     };
+// clang-format on
 
 namespace pelbrook {
 
