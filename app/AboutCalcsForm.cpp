@@ -17,7 +17,8 @@ namespace {
 
 // Every example's output is what the converter prints for it, which the tests check.
 const std::vector<ConverterPage> Pages{
-    {"OneValue", "One Value",
+    {"OneValue",
+     "One Value",
      "pelbrook-convert converts at the command line what the window converts: VALUE FROM TO. Units go by "
      "either English spelling in any case, by common symbols or by their enumerators; the value may be an "
      "expression.",
@@ -28,15 +29,18 @@ const std::vector<ConverterPage> Pages{
          {{"4+1/12", "ft", "in"}, "", "49\n"},
          {{"--us", "--decimals", "3", "1", "gallons (us)", "liters"}, "", "3.785\n"},
      }},
-    {"Batches", "Batches",
+    {"Batches",
+     "Batches",
      "Given \"-\" in place of the operands, pelbrook-convert reads lines of VALUE, FROM and TO separated by tabs "
      "from standard input and writes one result a line. A refused line says why and the others go on; the "
      "exit status is then 1.",
      {
-         {{"-"}, "1\tin\tmm\n-300\tC\tK\n5\tkg\tlb\n",
+         {{"-"},
+          "1\tin\tmm\n-300\tC\tK\n5\tkg\tlb\n",
           "25.4\nerror: Temperature cannot be below -273.15 C\n11.023113109243879\n"},
      }},
-    {"Expressions", "Expressions",
+    {"Expressions",
+     "Expressions",
      "--eval prints the value of an expression, with the functions and constants of the calculator. Angles "
      "are in radians unless --degrees is given.",
      {
@@ -44,7 +48,8 @@ const std::vector<ConverterPage> Pages{
          {{"--degrees", "--eval", "2*sin(30)+1"}, "", "2\n"},
          {{"--eval", "sqrt(2)*10"}, "", "14.1421356237309505\n"},
      }},
-    {"Details", "How It Converts",
+    {"Details",
+     "How It Converts",
      "--chain shows the steps a conversion is computed by, --exact the shortest text that reads back to the "
      "same 80-bit result, and --feet-inches a length in feet, inches and fractions of an inch.",
      {
@@ -86,9 +91,11 @@ QString ExampleCommandLine(const ConverterExample& example)
 {
     QString line;
     if (!example.input.empty())
-        line = QStringLiteral("printf '") + fromUtf8(example.input).replace(QLatin1Char('\t'), QStringLiteral("\\t"))
-                                                .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
-               + QStringLiteral("' | ");
+        line = QStringLiteral("printf '")
+            + fromUtf8(example.input)
+                  .replace(QLatin1Char('\t'), QStringLiteral("\\t"))
+                  .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+            + QStringLiteral("' | ");
     line += QStringLiteral("pelbrook-convert");
     for (std::string_view arg : example.args)
         line += QLatin1Char(' ') + shellWord(arg);

@@ -30,7 +30,7 @@ bool showsFeetInches(const CategoryInfo& category, int to)
     using enum TQelDistType;
     const auto unit = static_cast<TQelDistType>(to);
     return category.category == TQelUnitCategory::eucDistance
-           && (unit == edtFeet || unit == edtInches || unit == edtYards);
+        && (unit == edtFeet || unit == edtInches || unit == edtYards);
 }
 
 }  // namespace
@@ -41,14 +41,13 @@ TConversionViews::TConversionViews(QWidget* client, TQelFloatEdit& toValue, TUni
 {
     m_chainLine = lineLabel(client, QStringLiteral("ChainLine"), QStringLiteral("How it is computed"));
     m_feetInchesLine = lineLabel(client, QStringLiteral("FeetInchesLine"), QStringLiteral("In feet and inches"));
-    m_feetInchesLine->setToolTip(QStringLiteral(
-        "The result in feet, inches and the nearest fraction of an inch; in brackets how much the "
-        "fraction shown is over (+) or under (−) the exact length. The denominator is set in Options."));
+    m_feetInchesLine->setToolTip(
+        QStringLiteral("The result in feet, inches and the nearest fraction of an inch; in brackets how much the "
+                       "fraction shown is over (+) or under (−) the exact length. The denominator is set in Options."));
     m_table = new TAllUnitsTable(client);
     m_table->hide();
-    connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) {
-        m_toList.SelectCode(m_table->item(row, 0)->data(Qt::UserRole).toInt());
-    });
+    connect(m_table, &QTableWidget::cellClicked, this,
+            [this](int row, int) { m_toList.SelectCode(m_table->item(row, 0)->data(Qt::UserRole).toInt()); });
 }
 
 void TConversionViews::Update(const CategoryInfo& category, std::optional<Extended> value, int denominator)

@@ -39,7 +39,7 @@ std::optional<QString> FavouriteCaption(const FavouritePair& pair)
         return std::nullopt;
     const std::span<std::string> names = UnitNameTable(category->category);
     return nameOf(CategoryNameTable(), pair.category) + QStringLiteral(": ") + nameOf(names, pair.from)
-           + QStringLiteral(" → ") + nameOf(names, pair.to);
+        + QStringLiteral(" → ") + nameOf(names, pair.to);
 }
 
 TFavouritesMenu::TFavouritesMenu(QWidget& client, QToolButton& menuButton, FavouritePairs& favourites)
@@ -140,9 +140,9 @@ void TFavouritesMenu::showStar()
     const QString keys = m_pin->shortcut().toString(QKeySequence::NativeText);
     DescribeControl(*m_star, QStringLiteral("Favourite pair"),
                     pinned ? QStringLiteral("This pair of units is pinned to the Favourites menu; press to unpin it (")
-                                 + keys + QStringLiteral(").")
+                            + keys + QStringLiteral(").")
                            : QStringLiteral("Pins this pair of units to the Favourites menu (") + keys
-                                 + QStringLiteral(")."));
+                            + QStringLiteral(")."));
 }
 
 }  // namespace pelbrook

@@ -63,7 +63,8 @@ void THistoryDialog::fill()
 {
     m_list->clear();
     for (const HistoryEntry& entry : m_history.entries)
-        m_list->addItem(QString::fromStdString(entry.time) + QStringLiteral("   ") + QString::fromStdString(entry.line));
+        m_list->addItem(QString::fromStdString(entry.time) + QStringLiteral("   ")
+                        + QString::fromStdString(entry.line));
     m_list->setCurrentRow(0);
     m_clearBtn->setEnabled(!m_history.entries.empty());
 }
@@ -81,7 +82,8 @@ void THistoryDialog::copyLine()
 {
     const int row = m_list->currentRow();
     if (row >= 0)
-        QGuiApplication::clipboard()->setText(QString::fromStdString(m_history.entries[static_cast<std::size_t>(row)].line));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(m_history.entries[static_cast<std::size_t>(row)].line));
 }
 
 void THistoryDialog::clear()

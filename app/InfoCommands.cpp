@@ -64,9 +64,9 @@ void OpenShippedText(const QString& exePath, const QString& fileName)
 
 void ShowLastError(const QString& lastError)
 {
-    showMessageBox(TQelMessageKind::mkInformation, lastError.isEmpty()
-                                                       ? QStringLiteral("No Error currently")
-                                                       : QStringLiteral("Last Error: ") + lastError);
+    showMessageBox(TQelMessageKind::mkInformation,
+                   lastError.isEmpty() ? QStringLiteral("No Error currently")
+                                       : QStringLiteral("Last Error: ") + lastError);
 }
 
 }  // namespace pelbrook

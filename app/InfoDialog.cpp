@@ -27,8 +27,8 @@ TInfoDialog::TInfoDialog(QWidget* parent) : QDialog(parent)
 
 bool TInfoDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this && FormKeyPress(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this
+        && FormKeyPress(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return QDialog::eventFilter(watched, event);
 }

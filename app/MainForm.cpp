@@ -191,14 +191,13 @@ void TMainForm::buildToolbar()
     m_finder->setMinimumWidth(120);
     m_toolbar->addWidget(m_finder);
 
-    const QAction* swap = addCommand(QStringLiteral("SwapCommand"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                                     QStringLiteral("The From and To units change places"),
-                                     guarded(this, &TMainForm::SwapBtnClick));
+    const QAction* swap =
+        addCommand(QStringLiteral("SwapCommand"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                   QStringLiteral("The From and To units change places"), guarded(this, &TMainForm::SwapBtnClick));
     connect(m_swapBtn, &QToolButton::clicked, swap, &QAction::trigger);
-    const QAction* allUnits =
-        addCommand(QStringLiteral("AllUnitsCommand"), QKeySequence(Qt::Key_F4),
-                   QStringLiteral("Shows the From value in every unit of this measurement"),
-                   [this] { m_allUnitsBtn->toggle(); });
+    const QAction* allUnits = addCommand(QStringLiteral("AllUnitsCommand"), QKeySequence(Qt::Key_F4),
+                                         QStringLiteral("Shows the From value in every unit of this measurement"),
+                                         [this] { m_allUnitsBtn->toggle(); });
     connect(m_allUnitsBtn, &QToolButton::toggled, this, guarded(this, &TMainForm::AllUnitsBtnClick));
     const QAction* find = addCommand(QStringLiteral("FindCommand"), QKeySequence(Qt::CTRL | Qt::Key_F),
                                      QStringLiteral("Find a unit"), [this] { m_finder->Start(); });
@@ -369,9 +368,8 @@ void TMainForm::connectHandlers()
 void TMainForm::addShortcuts()
 {
     const auto tabShortcut = [this](const QKeySequence& keys, bool forward) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, forward] {
-            m_tc->SelectNeighbour(forward);
-        });
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, forward] { m_tc->SelectNeighbour(forward); });
     };
     tabShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
     tabShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false);
@@ -388,9 +386,9 @@ void TMainForm::addShortcuts()
 void TMainForm::FocusNextPane(bool forward)
 {
     std::vector<QWidget*> panes;
-    for (QWidget* pane : {static_cast<QWidget*>(m_fromValue), static_cast<QWidget*>(m_tc),
-                          static_cast<QWidget*>(m_fromLB), static_cast<QWidget*>(m_toLB),
-                          static_cast<QWidget*>(m_client->findChild<TAllUnitsTable*>())})
+    for (QWidget* pane :
+         {static_cast<QWidget*>(m_fromValue), static_cast<QWidget*>(m_tc), static_cast<QWidget*>(m_fromLB),
+          static_cast<QWidget*>(m_toLB), static_cast<QWidget*>(m_client->findChild<TAllUnitsTable*>())})
         if (pane && pane->isVisible())
             panes.push_back(pane);
     const auto current = std::find_if(panes.begin(), panes.end(), [](QWidget* pane) {
@@ -489,7 +487,7 @@ void TMainForm::FormResize()
 int TMainForm::FieldRowWidth() const
 {
     return FontScaled(*this, UnitsLeft) + m_figures->width() + FontScaled(*this, 12) + m_noUnitsLbl->width()
-           + FontScaled(*this, 8);
+        + FontScaled(*this, 8);
 }
 
 // The window keeps room for the whole field row, so the unit total is not cut off.
@@ -550,7 +548,7 @@ void TMainForm::ShowWholeValues()
 QString TMainForm::CopyLine() const
 {
     return m_fromValue->Text() + QLatin1Char(' ') + m_fromLB->SelectedName() + QStringLiteral(" = ")
-           + m_toValue->AsString() + QLatin1Char(' ') + m_toLB->SelectedName();
+        + m_toValue->AsString() + QLatin1Char(' ') + m_toLB->SelectedName();
 }
 
 void TMainForm::CopyBtnClick()
@@ -562,7 +560,8 @@ void TMainForm::CopyBtnClick()
 void TMainForm::RecordShown()
 {
     if (m_shown && m_data.Shell().keepHistory) {
-        m_shown->time = QDateTime::fromMSecsSinceEpoch(m_shownAt).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+        m_shown->time =
+            QDateTime::fromMSecsSinceEpoch(m_shownAt).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
         AddToHistory(m_data.History().entries, *m_shown);
     }
     m_typed = false;
@@ -694,8 +693,8 @@ std::optional<Extended> TMainForm::FromLength(const QString& text) const
 // none; never an earlier result.
 void TMainForm::Convert(Telling telling)
 {
-    m_favourites->ShowCurrent({static_cast<std::int32_t>(TabToCategory(m_tc->TabIndex())), m_fromLB->SelectedCode(),
-                               m_toLB->SelectedCode()});
+    m_favourites->ShowCurrent(
+        {static_cast<std::int32_t>(TabToCategory(m_tc->TabIndex())), m_fromLB->SelectedCode(), m_toLB->SelectedCode()});
     m_shown.reset();
     const CategoryInfo& category = *ConvertorOf(m_tc->TabIndex()).Category();
     const Extended x = m_fromValue->AsFloat();
@@ -704,7 +703,8 @@ void TMainForm::Convert(Telling telling)
         return;
     }
     try {
-        const Extended result = ConvertorOf(m_tc->TabIndex()).Convert(m_fromLB->SelectedCode(), m_toLB->SelectedCode(), x);
+        const Extended result =
+            ConvertorOf(m_tc->TabIndex()).Convert(m_fromLB->SelectedCode(), m_toLB->SelectedCode(), x);
         ShowHint(text(Texts().mainWindow.hintLblCaption));
         m_toValue->SetAsFloat(result);
         // A screen reader stays with the From field the user types in, so it is told the result.
@@ -714,8 +714,12 @@ void TMainForm::Convert(Telling telling)
         ShowWholeValues();
         // The time is told only when the conversion enters the history: local time costs.
         m_shownAt = QDateTime::currentMSecsSinceEpoch();
-        m_shown = HistoryEntry{{}, static_cast<std::int32_t>(category.category), m_fromLB->SelectedCode(),
-                               m_toLB->SelectedCode(), m_fromValue->Text().toStdString(), CopyLine().toStdString()};
+        m_shown = HistoryEntry{{},
+                               static_cast<std::int32_t>(category.category),
+                               m_fromLB->SelectedCode(),
+                               m_toLB->SelectedCode(),
+                               m_fromValue->Text().toStdString(),
+                               CopyLine().toStdString()};
     } catch (const EMathError& error) {
         ShowRefusal(category, x, errorBoxText(QString::fromStdString(error.what())));
         if (telling == Telling::Quietly)
@@ -828,8 +832,8 @@ void TMainForm::ApplyFieldNames()
 void TMainForm::ApplyHintSettings()
 {
     const ShellSettings& shell = m_data.Shell();
-    m_toolTips->Apply({shell.hintPause, shell.hintHidePause, shell.hintShortPause, shell.hintState != 0,
-                       shell.hintColour});
+    m_toolTips->Apply(
+        {shell.hintPause, shell.hintHidePause, shell.hintShortPause, shell.hintState != 0, shell.hintColour});
 }
 
 void TMainForm::UpdateTitle()

@@ -9,11 +9,11 @@
 #include "conversion/Pelbrook_US.h"
 #include "numtext/QelkitConvert.h"
 #include "settings/SettingsTable.h"
-#include "ui/QelkitColor.h"
 #include "ui/QelkitAccessible.h"
+#include "ui/QelkitColor.h"
 #include "ui/QelkitColorPicker.h"
-#include "ui/QelkitFontScale.h"
 #include "ui/QelkitEdit.h"
+#include "ui/QelkitFontScale.h"
 #include "ui/QelkitLabel.h"
 #include "ui/QelkitNumEdit.h"
 #include "ui/QelkitRadioGroup.h"
@@ -26,7 +26,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-
 
 static void registerOptionsIcons()
 {
@@ -286,12 +285,13 @@ void TOptionsForm::ApplyDialogTexts()
     m_languageRG->setTitle(text(texts.languageRGCaption));
     m_languageRG->setAccessibleName(m_languageRG->title().trimmed());
     const auto& languages = Texts().languageNames;
-    m_languageRG->SetItems({withAccelerator(text(languages[0]), QLatin1Char('I')),
-                            withAccelerator(text(languages[1]), QLatin1Char('U'))});
+    m_languageRG->SetItems(
+        {withAccelerator(text(languages[0]), QLatin1Char('I')), withAccelerator(text(languages[1]), QLatin1Char('U'))});
     for (int item = 0; item < m_languageRG->ItemCount(); ++item) {
         QRadioButton& button = m_languageRG->Item(item);
         DescribeControl(button, button.text(),
-                 QStringLiteral("The unit names and texts in ") + PlainCaption(button.text()) + QLatin1Char('.'));
+                        QStringLiteral("The unit names and texts in ") + PlainCaption(button.text())
+                            + QLatin1Char('.'));
     }
 
     captionButton(m_toolTipCB, withAccelerator(text(texts.toolTipCBCaption), QLatin1Char('T')),

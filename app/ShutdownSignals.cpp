@@ -59,8 +59,7 @@ TShutdownSignals::~TShutdownSignals()
 void TShutdownSignals::readSignal()
 {
     char bytes[16];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {}
     if (m_onShutdown)
         m_onShutdown();
     // Every event loop ends, also the one of a box or dialog that is open: nobody may be

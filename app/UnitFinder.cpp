@@ -26,7 +26,7 @@ QString matchText(const UnitRef& unit)
 {
     const std::string& name = UnitNameTable(unit.category->category)[static_cast<std::size_t>(unit.code)];
     return QString::fromStdString(name) + QStringLiteral("  (") + tabCaptionOf(unit.category->category)
-           + QLatin1Char(')');
+        + QLatin1Char(')');
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ QString TUnitListBox::SelectedName() const
 void TUnitListBox::keyPressEvent(QKeyEvent* event)
 {
     const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint()
-                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typed) {
         QApplication::beep();
         event->accept();

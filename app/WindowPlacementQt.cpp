@@ -43,9 +43,9 @@ void ShowWithPlacement(QWidget& window, const std::string& placementText)
     // The rectangle is the window's inside: its frame, once known, must fit on the desktop too.
     const QRect frame = window.frameGeometry();
     const QRect inside = window.geometry();
-    const QRect desktop = screen->availableVirtualGeometry().adjusted(
-        inside.left() - frame.left(), inside.top() - frame.top(), inside.right() - frame.right(),
-        inside.bottom() - frame.bottom());
+    const QRect desktop =
+        screen->availableVirtualGeometry().adjusted(inside.left() - frame.left(), inside.top() - frame.top(),
+                                                    inside.right() - frame.right(), inside.bottom() - frame.bottom());
     window.setGeometry(toRect(MoveOntoDesktop(placement->normal, toPlacement(desktop))));
     switch (static_cast<ShowState>(placement->showState)) {
     case ShowState::Maximised:

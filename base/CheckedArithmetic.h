@@ -22,9 +22,18 @@ inline Extended checkResult(Extended result, Extended a, Extended b)
     throw EOverflow();
 }
 
-inline Extended checkedAdd(Extended a, Extended b) { return checkResult(a + b, a, b); }
-inline Extended checkedSub(Extended a, Extended b) { return checkResult(a - b, a, b); }
-inline Extended checkedMul(Extended a, Extended b) { return checkResult(a * b, a, b); }
+inline Extended checkedAdd(Extended a, Extended b)
+{
+    return checkResult(a + b, a, b);
+}
+inline Extended checkedSub(Extended a, Extended b)
+{
+    return checkResult(a - b, a, b);
+}
+inline Extended checkedMul(Extended a, Extended b)
+{
+    return checkResult(a * b, a, b);
+}
 
 inline Extended checkedDiv(Extended a, Extended b)
 {

@@ -50,7 +50,8 @@ void BM_OpenBareDialog(benchmark::State& state)
         QDialog dialog;
         dialog.setFixedSize(190, 249);
         for (int i = 0; i < 44; ++i)
-            (new QPushButton(QString::number(i % 10), &dialog))->setGeometry(5 + 30 * (i % 6), 34 + 22 * (i / 6), 30, 22);
+            (new QPushButton(QString::number(i % 10), &dialog))
+                ->setGeometry(5 + 30 * (i % 6), 34 + 22 * (i / 6), 30, 22);
         (new QLabel(QStringLiteral("0"), &dialog))->setGeometry(5, 5, 180, 24);
         (new QLabel(QStringLiteral("0.0000"), &dialog))->setGeometry(5, 220, 180, 24);
         showPaintClose(dialog);

@@ -18,8 +18,8 @@ namespace {
 std::string longExpression()
 {
     std::string text = "4+1/12";
-    const std::string_view terms[] = {"*sqrt(16)", "-2^3^2", "+sin(0.5)*cos 2", "+(1.5e3-250)/7",
-                                      "+200+10%", "-ln(2)+lg2(8)"};
+    const std::string_view terms[] = {"*sqrt(16)",      "-2^3^2",   "+sin(0.5)*cos 2",
+                                      "+(1.5e3-250)/7", "+200+10%", "-ln(2)+lg2(8)"};
     for (std::size_t i = 0; text.size() < 200; ++i)
         text += terms[i % std::size(terms)];
     text.resize(200);
@@ -43,9 +43,18 @@ void evaluate(benchmark::State& state, const std::string& text)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-void BM_EvaluateShort(benchmark::State& state) { evaluate(state, "4+1/12"); }
-void BM_EvaluateLong(benchmark::State& state) { evaluate(state, longExpression()); }
-void BM_EvaluateLongestSum(benchmark::State& state) { evaluate(state, longestExpression("1+")); }
+void BM_EvaluateShort(benchmark::State& state)
+{
+    evaluate(state, "4+1/12");
+}
+void BM_EvaluateLong(benchmark::State& state)
+{
+    evaluate(state, longExpression());
+}
+void BM_EvaluateLongestSum(benchmark::State& state)
+{
+    evaluate(state, longestExpression("1+"));
+}
 void BM_EvaluateLongestMixed(benchmark::State& state)
 {
     evaluate(state, longestExpression("2*sin(30)+1-sqrt(4)/3^2+"));

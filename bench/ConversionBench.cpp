@@ -64,14 +64,12 @@ Extended FahrenheitToKelvin(Extended v)
     return checkedSub(celsius, -273.15L);
 }
 
-BENCHMARK_CAPTURE(ThroughConvertor, MileToKilometre, eucDistance, TQelDistType::edtMiles,
-                  TQelDistType::edtKilometres);
+BENCHMARK_CAPTURE(ThroughConvertor, MileToKilometre, eucDistance, TQelDistType::edtMiles, TQelDistType::edtKilometres);
 BENCHMARK_TEMPLATE(Inline, MileToKilometre);
-BENCHMARK_CAPTURE(ThroughConvertor, UsGallonToLitre, eucVolume, TQelVolType::evtGallonsUS,
-                  TQelVolType::evtLitres);
+BENCHMARK_CAPTURE(ThroughConvertor, UsGallonToLitre, eucVolume, TQelVolType::evtGallonsUS, TQelVolType::evtLitres);
 BENCHMARK_TEMPLATE(Inline, UsGallonToLitre);
-BENCHMARK_CAPTURE(ThroughConvertor, FahrenheitToKelvin, eucTemperature,
-                  TQelTempType::ettFahrenheit, TQelTempType::ettKelvin);
+BENCHMARK_CAPTURE(ThroughConvertor, FahrenheitToKelvin, eucTemperature, TQelTempType::ettFahrenheit,
+                  TQelTempType::ettKelvin);
 BENCHMARK_TEMPLATE(Inline, FahrenheitToKelvin);
 
 }  // namespace

@@ -29,34 +29,115 @@ void run(benchmark::State& state, const Arguments& arguments, Routine routine)
         benchmark::DoNotOptimize(routine(arguments[++i % arguments.size()]));
 }
 
-void BM_Gamma(benchmark::State& state) { run(state, Positive, XGamma); }
-void BM_GammaNegative(benchmark::State& state) { run(state, Unit, XGamma); }
-void BM_LnGamma(benchmark::State& state) { run(state, Positive, XLnGamma); }
-void BM_Power(benchmark::State& state) { run(state, Exponents, [](Extended y) { return XtoY(1.5L, y); }); }
-void BM_WholePower(benchmark::State& state) { run(state, Positive, [](Extended x) { return XtoI(x, -7); }); }
-void BM_TenToThe(benchmark::State& state) { run(state, Exponents, [](Extended y) { return XtoY(10, y); }); }
-void BM_Root(benchmark::State& state) { run(state, Positive, [](Extended x) { return XRoot(x, 3); }); }
-void BM_Log10(benchmark::State& state) { run(state, Positive, XLog10); }
-void BM_Log2(benchmark::State& state) { run(state, Positive, XLog2); }
-void BM_SinRadians(benchmark::State& state) { run(state, Angles, XSin); }
-void BM_SinDegrees(benchmark::State& state) { run(state, Angles, [](Extended x) { return XSinIn(x, Degrees); }); }
-void BM_CosDegrees(benchmark::State& state) { run(state, Angles, [](Extended x) { return XCosIn(x, Degrees); }); }
-void BM_TanDegrees(benchmark::State& state) { run(state, Angles, [](Extended x) { return XTanIn(x, Degrees); }); }
-void BM_ArcSin(benchmark::State& state) { run(state, Unit, XArcSin); }
-void BM_ArcCos(benchmark::State& state) { run(state, Unit, XArcCos); }
-void BM_Sinh(benchmark::State& state) { run(state, Unit, XSinh); }
-void BM_Tanh(benchmark::State& state) { run(state, Unit, XTanh); }
-void BM_ArSinh(benchmark::State& state) { run(state, Unit, XArSinh); }
-void BM_ArCosh(benchmark::State& state) { run(state, Positive, [](Extended x) { return XArCosh(1 + x); }); }
-void BM_ArTanh(benchmark::State& state) { run(state, Unit, XArTanh); }
+void BM_Gamma(benchmark::State& state)
+{
+    run(state, Positive, XGamma);
+}
+void BM_GammaNegative(benchmark::State& state)
+{
+    run(state, Unit, XGamma);
+}
+void BM_LnGamma(benchmark::State& state)
+{
+    run(state, Positive, XLnGamma);
+}
+void BM_Power(benchmark::State& state)
+{
+    run(state, Exponents, [](Extended y) { return XtoY(1.5L, y); });
+}
+void BM_WholePower(benchmark::State& state)
+{
+    run(state, Positive, [](Extended x) { return XtoI(x, -7); });
+}
+void BM_TenToThe(benchmark::State& state)
+{
+    run(state, Exponents, [](Extended y) { return XtoY(10, y); });
+}
+void BM_Root(benchmark::State& state)
+{
+    run(state, Positive, [](Extended x) { return XRoot(x, 3); });
+}
+void BM_Log10(benchmark::State& state)
+{
+    run(state, Positive, XLog10);
+}
+void BM_Log2(benchmark::State& state)
+{
+    run(state, Positive, XLog2);
+}
+void BM_SinRadians(benchmark::State& state)
+{
+    run(state, Angles, XSin);
+}
+void BM_SinDegrees(benchmark::State& state)
+{
+    run(state, Angles, [](Extended x) { return XSinIn(x, Degrees); });
+}
+void BM_CosDegrees(benchmark::State& state)
+{
+    run(state, Angles, [](Extended x) { return XCosIn(x, Degrees); });
+}
+void BM_TanDegrees(benchmark::State& state)
+{
+    run(state, Angles, [](Extended x) { return XTanIn(x, Degrees); });
+}
+void BM_ArcSin(benchmark::State& state)
+{
+    run(state, Unit, XArcSin);
+}
+void BM_ArcCos(benchmark::State& state)
+{
+    run(state, Unit, XArcCos);
+}
+void BM_Sinh(benchmark::State& state)
+{
+    run(state, Unit, XSinh);
+}
+void BM_Tanh(benchmark::State& state)
+{
+    run(state, Unit, XTanh);
+}
+void BM_ArSinh(benchmark::State& state)
+{
+    run(state, Unit, XArSinh);
+}
+void BM_ArCosh(benchmark::State& state)
+{
+    run(state, Positive, [](Extended x) { return XArCosh(1 + x); });
+}
+void BM_ArTanh(benchmark::State& state)
+{
+    run(state, Unit, XArTanh);
+}
 
-void BM_GammaGlibc(benchmark::State& state) { run(state, Positive, [](Extended x) { return std::tgamma(x); }); }
-void BM_LnGammaGlibc(benchmark::State& state) { run(state, Positive, [](Extended x) { return std::lgamma(x); }); }
-void BM_PowerGlibc(benchmark::State& state) { run(state, Exponents, [](Extended y) { return std::pow(1.5L, y); }); }
-void BM_Log10Glibc(benchmark::State& state) { run(state, Positive, [](Extended x) { return std::log10(x); }); }
-void BM_SinRadiansGlibc(benchmark::State& state) { run(state, Angles, [](Extended x) { return std::sin(x); }); }
-void BM_TanhGlibc(benchmark::State& state) { run(state, Unit, [](Extended x) { return std::tanh(x); }); }
-void BM_ArTanhGlibc(benchmark::State& state) { run(state, Unit, [](Extended x) { return std::atanh(x); }); }
+void BM_GammaGlibc(benchmark::State& state)
+{
+    run(state, Positive, [](Extended x) { return std::tgamma(x); });
+}
+void BM_LnGammaGlibc(benchmark::State& state)
+{
+    run(state, Positive, [](Extended x) { return std::lgamma(x); });
+}
+void BM_PowerGlibc(benchmark::State& state)
+{
+    run(state, Exponents, [](Extended y) { return std::pow(1.5L, y); });
+}
+void BM_Log10Glibc(benchmark::State& state)
+{
+    run(state, Positive, [](Extended x) { return std::log10(x); });
+}
+void BM_SinRadiansGlibc(benchmark::State& state)
+{
+    run(state, Angles, [](Extended x) { return std::sin(x); });
+}
+void BM_TanhGlibc(benchmark::State& state)
+{
+    run(state, Unit, [](Extended x) { return std::tanh(x); });
+}
+void BM_ArTanhGlibc(benchmark::State& state)
+{
+    run(state, Unit, [](Extended x) { return std::atanh(x); });
+}
 
 BENCHMARK(BM_Gamma);
 BENCHMARK(BM_GammaGlibc);

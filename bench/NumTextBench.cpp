@@ -9,8 +9,7 @@ namespace pelbrook {
 namespace {
 
 // Typical results of the To field: grouped, fractional, tiny, large and negative.
-constexpr std::array<Extended, 5> kValues{1234567.891L, 0.125L, 1.5E-12L, 9.87654321E15L,
-                                          -42.000001L};
+constexpr std::array<Extended, 5> kValues{1234567.891L, 0.125L, 1.5E-12L, 9.87654321E15L, -42.000001L};
 
 void FloatToGroupedTextBench(benchmark::State& state)
 {
@@ -22,8 +21,7 @@ void FloatToGroupedTextBench(benchmark::State& state)
     state.SetLabel(FloatToGroupedText(value, decimals, false));
 }
 
-BENCHMARK(FloatToGroupedTextBench)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, kValues.size() - 1, 1), {8, 18}});
+BENCHMARK(FloatToGroupedTextBench)->ArgsProduct({benchmark::CreateDenseRange(0, kValues.size() - 1, 1), {8, 18}});
 
 }  // namespace
 }  // namespace pelbrook

@@ -13,8 +13,7 @@ namespace {
 bool usesExponentForm(Extended value, const CalcNumberFormat& format)
 {
     const Extended magnitude = std::fabs(value);
-    const bool inFixedRange =
-        IsZero(value) || (format.sciLowLimit < magnitude && magnitude < format.sciHighLimit);
+    const bool inFixedRange = IsZero(value) || (format.sciLowLimit < magnitude && magnitude < format.sciHighLimit);
     return format.sciNotation && !(format.sciAutoRange && inFixedRange);
 }
 
@@ -63,8 +62,8 @@ NumberTextSettings NumberTextSettings::current()
 
 std::string formatCalcValue(Extended value, const CalcNumberFormat& format)
 {
-    const std::string text = usesExponentForm(value, format) ? FloatToExponentText(value, format.decimalPlaces)
-                                                             : fixedText(value, format);
+    const std::string text =
+        usesExponentForm(value, format) ? FloatToExponentText(value, format.decimalPlaces) : fixedText(value, format);
     return withoutSignOfZero(fitToLength(text, format.maxDisplayLength));
 }
 
@@ -90,8 +89,7 @@ std::string CalcText::Deferred::text() const
     const TextSwitchScope switches(settings.blankWhenZero, settings.showPlusSign);
     const CalcNumberFormat& format = style->format;
     const std::string text = formatCalcValue(value, format);
-    return onDisplay && format.showThousandsSeparators ? InsertThousandSeparators(text, format.lakhFormatting)
-                                                        : text;
+    return onDisplay && format.showThousandsSeparators ? InsertThousandSeparators(text, format.lakhFormatting) : text;
 }
 
 }  // namespace pelbrook

@@ -141,7 +141,10 @@ Extended divide(Extended s, Extended t)
     return checkedDiv(s, t);
 }
 
-Extended percentOf(Extended s, Extended t) { return checkedMul(checkedMul(s, t), 0.01L); }
+Extended percentOf(Extended s, Extended t)
+{
+    return checkedMul(checkedMul(s, t), 0.01L);
+}
 
 struct BinaryRule {
     char code;
@@ -161,10 +164,22 @@ const BinaryRule* binaryRule(char code)
 }
 
 // Function routines beyond those of the math module.
-Extended tenToThe(Extended x) { return XtoY(10, x); }
-Extended twoToThe(Extended x) { return XtoY(2, x); }
-Extended square(Extended x) { return checkedMul(x, x); }
-Extended absolute(Extended x) { return std::fabs(x); }
+Extended tenToThe(Extended x)
+{
+    return XtoY(10, x);
+}
+Extended twoToThe(Extended x)
+{
+    return XtoY(2, x);
+}
+Extended square(Extended x)
+{
+    return checkedMul(x, x);
+}
+Extended absolute(Extended x)
+{
+    return std::fabs(x);
+}
 
 Extended squareRoot(Extended x)
 {
@@ -215,14 +230,20 @@ enum class Key : std::uint8_t { Sin, Cos, Tan, Log, Ln, Log2, SquareRoot, Abs, F
 
 // In Key order; variants: plain, inverse, hyperbolic, inverse + hyperbolic.
 constexpr CalcFunction Functions[] = {
-    {{{{'S', "sin", XSin, None, XSinIn}, {'s', "arcsin", XArcSin, Result},
-        {'R', "sinh", XSinh}, {'r', "arsinh", XArSinh}}},
+    {{{{'S', "sin", XSin, None, XSinIn},
+       {'s', "arcsin", XArcSin, Result},
+       {'R', "sinh", XSinh},
+       {'r', "arsinh", XArSinh}}},
      Trigonometric},
-    {{{{'C', "cos", XCos, None, XCosIn}, {'c', "arccos", XArcCos, Result},
-        {'D', "cosh", XCosh}, {'d', "arcosh", XArCosh}}},
+    {{{{'C', "cos", XCos, None, XCosIn},
+       {'c', "arccos", XArcCos, Result},
+       {'D', "cosh", XCosh},
+       {'d', "arcosh", XArCosh}}},
      Trigonometric},
-    {{{{'T', "tan", XTan, None, XTanIn}, {'t', "arctan", XArcTan, Result},
-        {'U', "tanh", XTanh}, {'u', "artanh", XArTanh}}},
+    {{{{'T', "tan", XTan, None, XTanIn},
+       {'t', "arctan", XArcTan, Result},
+       {'U', "tanh", XTanh},
+       {'u', "artanh", XArTanh}}},
      Trigonometric},
     {inverseOnly({'L', "log", XLog10}, {'l', "10^x", tenToThe}), Logarithmic},
     {inverseOnly({'N', "ln", XLn}, {'n', "e^x", XExp}), Logarithmic},
@@ -516,8 +537,8 @@ void TQelCalcEngine::changeEntrySign()
 
 void TQelCalcEngine::binaryOperator(char op)
 {
-    const bool signKey = (op == '+' || op == '-') &&
-                         ((m_entry.empty() && m_values.empty()) || contains(SignContext, m_lastKey));
+    const bool signKey =
+        (op == '+' || op == '-') && ((m_entry.empty() && m_values.empty()) || contains(SignContext, m_lastKey));
     if (signKey) {
         appendChar(op);
         return;
@@ -583,7 +604,8 @@ bool TQelCalcEngine::applyFunctionCode(const CalcFunction& function, int variant
 {
     if (m_values.empty())
         return false;
-    m_values.back() = compute(function.variants[static_cast<std::size_t>(variant | modifierVariant())], m_values.back());
+    m_values.back() =
+        compute(function.variants[static_cast<std::size_t>(variant | modifierVariant())], m_values.back());
     clearModifiers();
     return true;
 }
@@ -706,12 +728,30 @@ void TQelCalcEngine::AllClear()
 
 // --- constants -----------------------------------------------------------------------
 
-void TQelCalcEngine::Pi() { pushConstant(pelbrook::Pi); }
-void TQelCalcEngine::NaturalConstant() { pushConstant(NaturalConstantValue); }
-void TQelCalcEngine::EulerConstant() { pushConstant(EulerConstantValue); }
-void TQelCalcEngine::GoldenSection() { pushConstant(GoldenSectionValue); }
-void TQelCalcEngine::SpeedOfLight() { pushConstant(SpeedOfLightValue); }
-void TQelCalcEngine::Gravity() { pushConstant(GravityValue); }
+void TQelCalcEngine::Pi()
+{
+    pushConstant(pelbrook::Pi);
+}
+void TQelCalcEngine::NaturalConstant()
+{
+    pushConstant(NaturalConstantValue);
+}
+void TQelCalcEngine::EulerConstant()
+{
+    pushConstant(EulerConstantValue);
+}
+void TQelCalcEngine::GoldenSection()
+{
+    pushConstant(GoldenSectionValue);
+}
+void TQelCalcEngine::SpeedOfLight()
+{
+    pushConstant(SpeedOfLightValue);
+}
+void TQelCalcEngine::Gravity()
+{
+    pushConstant(GravityValue);
+}
 
 // 64 random bits scaled by 2^-64: exact in the 64-bit significand, so always below 1.
 // Seeding costs more than a whole short calculation, so only engines that need it pay.
@@ -724,18 +764,54 @@ void TQelCalcEngine::RandomValue()
 
 // --- functions -----------------------------------------------------------------------
 
-void TQelCalcEngine::Sin() { functionKey(function(Key::Sin)); }
-void TQelCalcEngine::Cos() { functionKey(function(Key::Cos)); }
-void TQelCalcEngine::Tan() { functionKey(function(Key::Tan)); }
-void TQelCalcEngine::Log() { functionKey(function(Key::Log)); }
-void TQelCalcEngine::Ln() { functionKey(function(Key::Ln)); }
-void TQelCalcEngine::Log2() { functionKey(function(Key::Log2)); }
-void TQelCalcEngine::Abs() { functionKey(function(Key::Abs)); }
-void TQelCalcEngine::Floor() { functionKey(function(Key::Floor)); }
-void TQelCalcEngine::Ceiling() { functionKey(function(Key::Ceiling)); }
-void TQelCalcEngine::Sign() { functionKey(function(Key::Sign)); }
-void TQelCalcEngine::Gamma() { functionKey(function(Key::Gamma)); }
-void TQelCalcEngine::LnGamma() { functionKey(function(Key::LnGamma)); }
+void TQelCalcEngine::Sin()
+{
+    functionKey(function(Key::Sin));
+}
+void TQelCalcEngine::Cos()
+{
+    functionKey(function(Key::Cos));
+}
+void TQelCalcEngine::Tan()
+{
+    functionKey(function(Key::Tan));
+}
+void TQelCalcEngine::Log()
+{
+    functionKey(function(Key::Log));
+}
+void TQelCalcEngine::Ln()
+{
+    functionKey(function(Key::Ln));
+}
+void TQelCalcEngine::Log2()
+{
+    functionKey(function(Key::Log2));
+}
+void TQelCalcEngine::Abs()
+{
+    functionKey(function(Key::Abs));
+}
+void TQelCalcEngine::Floor()
+{
+    functionKey(function(Key::Floor));
+}
+void TQelCalcEngine::Ceiling()
+{
+    functionKey(function(Key::Ceiling));
+}
+void TQelCalcEngine::Sign()
+{
+    functionKey(function(Key::Sign));
+}
+void TQelCalcEngine::Gamma()
+{
+    functionKey(function(Key::Gamma));
+}
+void TQelCalcEngine::LnGamma()
+{
+    functionKey(function(Key::LnGamma));
+}
 
 void TQelCalcEngine::SquareRoot()
 {
@@ -842,8 +918,14 @@ void TQelCalcEngine::MemoryClear()
     notify(OnMemoryChange);
 }
 
-void TQelCalcEngine::MemoryAdd() { addToMemory(checkedAdd, "M+"); }
-void TQelCalcEngine::MemorySubtract() { addToMemory(checkedSub, "M-"); }
+void TQelCalcEngine::MemoryAdd()
+{
+    addToMemory(checkedAdd, "M+");
+}
+void TQelCalcEngine::MemorySubtract()
+{
+    addToMemory(checkedSub, "M-");
+}
 
 // Completes the pending calculation first, so 2 + 3 M+ adds 5.
 void TQelCalcEngine::addToMemory(Extended (*operation)(Extended, Extended), std::string_view tapeText)

@@ -300,7 +300,8 @@ private:
     void addTapeValue(Extended value) { addTapeText(CalcText::ofValue(value, textStyle(), false), false); }
     void addMemoryLine();
     void errorPath(std::string_view message);
-    template <class Step> void guarded(Step step);
+    template <class Step>
+    void guarded(Step step);
 
     void binaryOperator(char op);
     bool keepOperator(char incoming, char stacked) const;

@@ -17,18 +17,14 @@ struct ExpressionWord {
 
 // Lower-case words and the key codes they stand for.
 constexpr std::array<ExpressionWord, 45> ExpressionWords = {{
-    {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},
-    {"exp", 'E'},       {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},
-    {"cos", 'C'},       {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
-    {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},    {"arctan", 't'},
-    {"invtan", 't'},    {"cosh", 'D'},      {"hypcos", 'D'},    {"sinh", 'R'},
-    {"hypsin", 'R'},    {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},
-    {"invhypcos", 'd'}, {"hypinvcos", 'd'}, {"arsinh", 'r'},    {"invhypsin", 'r'},
-    {"hypinvsin", 'r'}, {"artanh", 'u'},    {"invhyptan", 'u'}, {"hypinvtan", 'u'},
-    {"abs", 'a'},       {"floor", 'f'},     {"ceil", 'i'},      {"ceiling", 'i'},
-    {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},     {"lngamma", 'A'},
-    {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},
-    {"rnd", 'Z'},
+    {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},   {"log", 'L'},       {"exp", 'E'},       {"e", 'e'},
+    {"ln", 'N'},        {"lg2", 'W'},       {"cos", 'C'},    {"sin", 'S'},       {"tan", 'T'},       {"arccos", 'c'},
+    {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'}, {"arctan", 't'},    {"invtan", 't'},    {"cosh", 'D'},
+    {"hypcos", 'D'},    {"sinh", 'R'},      {"hypsin", 'R'}, {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},
+    {"invhypcos", 'd'}, {"hypinvcos", 'd'}, {"arsinh", 'r'}, {"invhypsin", 'r'}, {"hypinvsin", 'r'}, {"artanh", 'u'},
+    {"invhyptan", 'u'}, {"hypinvtan", 'u'}, {"abs", 'a'},    {"floor", 'f'},     {"ceil", 'i'},      {"ceiling", 'i'},
+    {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},  {"lngamma", 'A'},   {"mc", 'K'},        {"mr", 'k'},
+    {"madd", 'M'},      {"msub", 'm'},      {"rnd", 'Z'},
 }};
 
 // The decimal separator becomes this code whatever the separator is.
@@ -46,7 +42,16 @@ std::optional<char> codeOfWord(std::string_view word)
 bool isOperatorCharacter(char ch)
 {
     switch (ch) {
-    case '%': case '(': case ')': case '*': case '+': case '-': case '/': case '=': case '@': case '^':
+    case '%':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case '-':
+    case '/':
+    case '=':
+    case '@':
+    case '^':
         return true;
     default:
         return false;
@@ -148,8 +153,8 @@ private:
     void takeNumber(std::string_view rest)
     {
         const NumberLiteral number = ScanNumberLiteral(rest);
-        const bool joinsDigits = m_blankSinceCode && !m_result.keyCodes.empty()
-                                 && continuesDigits(m_result.keyCodes.back());
+        const bool joinsDigits =
+            m_blankSinceCode && !m_result.keyCodes.empty() && continuesDigits(m_result.keyCodes.back());
         const std::size_t start = m_at;
         m_at += number.length;
         if (number.reading == FloatTextReading::NoNumber) {
@@ -376,10 +381,8 @@ void press(IQelCalcEngine& engine, char code)
 class ExpressionSettingsScope {
 public:
     ExpressionSettingsScope(IQelCalcEngine& engine, TQelAngleMode angleMode)
-        : m_engine(engine)
-        , m_prefixFunctions(engine.PrefixFunctions())
-        , m_angleMode(engine.AngleMode())
-        , m_memory(engine.Memory())
+        : m_engine(engine), m_prefixFunctions(engine.PrefixFunctions()), m_angleMode(engine.AngleMode()),
+          m_memory(engine.Memory())
     {
         engine.SetMemory(0);
         engine.SetAngleMode(angleMode);
@@ -447,9 +450,12 @@ Extended EvaluateExpression(std::string_view text, TQelAngleMode angleMode)
 std::string DescribeRefusal(ExpressionRefusal refusal, FloatTextReading numberReading, std::string_view quotedText)
 {
     switch (refusal) {
-    case ExpressionRefusal::None: break;
-    case ExpressionRefusal::UnknownWord: return "unknown word " + std::string(quotedText);
-    case ExpressionRefusal::BadNumber: return DescribeReading(numberReading, quotedText);
+    case ExpressionRefusal::None:
+        break;
+    case ExpressionRefusal::UnknownWord:
+        return "unknown word " + std::string(quotedText);
+    case ExpressionRefusal::BadNumber:
+        return DescribeReading(numberReading, quotedText);
     case ExpressionRefusal::TextTooLong:
         return "expression longer than " + std::to_string(MaxExpressionLength) + " characters";
     case ExpressionRefusal::NumberTooLong:

@@ -50,7 +50,7 @@ struct ExpressionOutcome {
     ExpressionRefusal refusal = ExpressionRefusal::None;
     FloatTextReading numberReading = FloatTextReading::Read;
     std::string offendingText;  // the word or number the translation could not read
-    std::string engineError;  // the engine's last error message, e.g. "Division by Zero"
+    std::string engineError;    // the engine's last error message, e.g. "Division by Zero"
 
     bool succeeded() const { return refusal == ExpressionRefusal::None && engineError.empty(); }
 };

@@ -142,9 +142,9 @@ using TurnFunction = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 
 Extended inTurns(TurnFunction function, Extended x, const AngleUnit& unit)
 {
-    return correctlyRounded(
-        [function, &unit](mpfr_ptr r, mpfr_srcptr angle, mpfr_rnd_t rnd) { return function(r, angle, unit.fullTurn, rnd); },
-        x);
+    return correctlyRounded([function, &unit](mpfr_ptr r, mpfr_srcptr angle,
+                                              mpfr_rnd_t rnd) { return function(r, angle, unit.fullTurn, rnd); },
+                            x);
 }
 
 // Exact zeros come out unsigned: cos 90 degrees is 0, not -0.
@@ -335,7 +335,8 @@ Extended XtoI(Extended x, std::int32_t n)
         return 1;
     if (x == 0 && n < 0)
         raise("Cannot Raise 0 to a Negative Power");
-    return correctlyRounded([n](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_pow_si(r, base, n, rnd); }, x);
+    return correctlyRounded([n](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_pow_si(r, base, n, rnd); },
+                            x);
 }
 
 // Only an exact zero base is zero: 1E-400 ^ 0.5 is 1E-200, a value like any other.
@@ -367,7 +368,8 @@ Extended XRoot(Extended x, Extended y)
         return XtoY(x, reciprocal);
     if (isWhole(y) && magnitude(y) <= 0x1p62L) {
         const auto degree = static_cast<long>(y);
-        return correctlyRounded([degree](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_rootn_si(r, base, degree, rnd); }, x);
+        return correctlyRounded(
+            [degree](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_rootn_si(r, base, degree, rnd); }, x);
     }
     const int exponentOfReciprocal = std::ilogb(reciprocal) + 1;
     return roundedOnceSettled(

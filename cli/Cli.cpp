@@ -100,10 +100,7 @@ std::optional<std::array<std::string_view, 3>> fieldsOf(std::string_view line)
 // a chunk at a time. Of a line split between reads no more than a line may hold is kept.
 class Batch {
 public:
-    Batch(Converter& converter, std::FILE* out) : m_converter(converter), m_out(out)
-    {
-        m_results.reserve(kChunk * 2);
-    }
+    Batch(Converter& converter, std::FILE* out) : m_converter(converter), m_out(out) { m_results.reserve(kChunk * 2); }
 
     void take(std::string_view chunk)
     {
@@ -177,7 +174,7 @@ private:
     Converter& m_converter;
     std::FILE* m_out;
     std::string m_results;
-    std::string m_pending;   // the unfinished last line of a chunk
+    std::string m_pending;    // the unfinished last line of a chunk
     bool m_overlong = false;  // the pending line is past the limit and no longer kept
     ExitStatus m_status = ExitStatus::Converted;
 };
@@ -271,10 +268,12 @@ int runCli(std::span<char* const> args, std::FILE* in, std::FILE* out, std::FILE
 {
     std::string message;
     ExitStatus status = ExitStatus::Converted;
-    ExitStatus failure = guarded([&] {
-        const std::vector<std::string_view> arguments(args.begin(), args.end());
-        status = run(parseCommandLine(arguments, inputIsTerminal), in, out);
-    }, message);
+    ExitStatus failure = guarded(
+        [&] {
+            const std::vector<std::string_view> arguments(args.begin(), args.end());
+            status = run(parseCommandLine(arguments, inputIsTerminal), in, out);
+        },
+        message);
     if (failure == ExitStatus::Converted)
         failure = guarded([&] { flush(out); }, message);
     if (failure != ExitStatus::Converted) {

@@ -194,12 +194,12 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
     const OutputFormat& format = options.format;
     if (int{format.exact} + int{format.decimals.has_value()} + int{format.figures.has_value()} > 1)
         throw UsageError("--exact, --decimals and --sig exclude each other");
-    options.mode = help      ? Mode::Help
-                   : version ? Mode::Version
-                   : list    ? Mode::List
-                   : eval    ? Mode::Eval
-                   : all     ? Mode::All
-                             : operandMode(options, inputIsTerminal);
+    options.mode = help ? Mode::Help
+        : version       ? Mode::Version
+        : list          ? Mode::List
+        : eval          ? Mode::Eval
+        : all           ? Mode::All
+                        : operandMode(options, inputIsTerminal);
     if ((list || eval) && !options.operands.empty() && !help && !version)
         throw UsageError("unexpected operand " + quoted(options.operands.front()));
     if (options.mode == Mode::All && options.operands.size() != 2)

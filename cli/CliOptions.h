@@ -18,14 +18,14 @@ struct CliOptions {
     Mode mode = Mode::Convert;
     OutputFormat format;
     bool usNames = false;
-    bool degrees = false;  // expressions in degrees rather than radians
-    bool locale = false;   // numbers in the user's locale rather than with "." and ","
-    bool chain = false;        // the chain line after the result
-    bool feetInches = false;   // the feet-and-inches line after the result
-    int denominator = 16;      // of the inch fractions: 16, 32 or 64
-    std::string category;     // empty: every category
-    std::string listCategory; // empty: the category overview
-    std::string expression;   // of --eval
+    bool degrees = false;               // expressions in degrees rather than radians
+    bool locale = false;                // numbers in the user's locale rather than with "." and ","
+    bool chain = false;                 // the chain line after the result
+    bool feetInches = false;            // the feet-and-inches line after the result
+    int denominator = 16;               // of the inch fractions: 16, 32 or 64
+    std::string category;               // empty: every category
+    std::string listCategory;           // empty: the category overview
+    std::string expression;             // of --eval
     std::vector<std::string> operands;  // VALUE FROM TO, or VALUE FROM of --all
 };
 

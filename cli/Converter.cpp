@@ -14,8 +14,8 @@ namespace {
 
 std::uint32_t pairKey(const UnitRef& from, const UnitRef& to)
 {
-    return static_cast<std::uint32_t>(from.category->category) << 16
-           | static_cast<std::uint32_t>(from.code) << 8 | static_cast<std::uint32_t>(to.code);
+    return static_cast<std::uint32_t>(from.category->category) << 16 | static_cast<std::uint32_t>(from.code) << 8
+        | static_cast<std::uint32_t>(to.code);
 }
 
 }  // namespace
@@ -37,8 +37,7 @@ namespace {
 // "From" field (the parser would read "(5)" as an accounting -5).
 bool isPlainNumber(std::string_view text)
 {
-    const std::string numberCharacters =
-        std::string("0123456789eE+-") + ThousandSeparator() + DecimalSeparator();
+    const std::string numberCharacters = std::string("0123456789eE+-") + ThousandSeparator() + DecimalSeparator();
     return text.find_first_not_of(numberCharacters) == std::string_view::npos;
 }
 
@@ -87,7 +86,7 @@ TypedNumbers typedNumbers(std::string_view keyCodes)
     };
     for (const char code : keyCodes) {
         const bool exponentSign = (code == '+' || code == '-') && !entry.empty()
-                                  && (entry.back() == 'e' || entry.back() == '+' || entry.back() == '-');
+            && (entry.back() == 'e' || entry.back() == '+' || entry.back() == '-');
         if (isDigitCode(code) || exponentSign) {
             entry += code;
         } else if (code == '.' || code == 'e') {
@@ -129,10 +128,14 @@ ValueReading readValueText(std::string_view text, TQelAngleMode angleMode)
     if (isPlainNumber(text)) {
         Extended value = 0;
         switch (ReadFloatText(text, value)) {
-        case FloatTextReading::Read: return {value, {}};
-        case FloatTextReading::OutOfRange: return overflow();
-        case FloatTextReading::TooSmall: return refused(EUnderflow().what());
-        default: break;  // 1-2 is still an expression, and the evaluator says what is wrong with 1,5
+        case FloatTextReading::Read:
+            return {value, {}};
+        case FloatTextReading::OutOfRange:
+            return overflow();
+        case FloatTextReading::TooSmall:
+            return refused(EUnderflow().what());
+        default:
+            break;  // 1-2 is still an expression, and the evaluator says what is wrong with 1,5
         }
     }
     return readExpression(text, angleMode);
@@ -196,8 +199,10 @@ Converter::PairLookup Converter::lookUp(std::string_view fromText, std::string_v
     if (!to.unit)
         return {nullptr, std::move(to.problem), {}};
     if (from.unit->category != to.unit->category)
-        return {nullptr, "cannot convert " + UnitName(*from.unit) + " [" + CategoryName(*from.unit->category)
-                             + "] to " + UnitName(*to.unit) + " [" + CategoryName(*to.unit->category) + "]", {}};
+        return {nullptr,
+                "cannot convert " + UnitName(*from.unit) + " [" + CategoryName(*from.unit->category) + "] to "
+                    + UnitName(*to.unit) + " [" + CategoryName(*to.unit->category) + "]",
+                {}};
     return {&pair(*from.unit, *to.unit), {}, from.unit};
 }
 

@@ -11,10 +11,10 @@ namespace pelbrook {
 
 // How a result is written.
 struct OutputFormat {
-    std::optional<int> decimals;  // exactly this many; none: up to 18, trailing zeros dropped
-    bool group = false;           // thousands separators
-    bool lakh = false;            // grouped in the lakh pattern (implies grouping)
-    bool exact = false;           // the shortest text that reads back to the same value
+    std::optional<int> decimals;   // exactly this many; none: up to 18, trailing zeros dropped
+    bool group = false;            // thousands separators
+    bool lakh = false;             // grouped in the lakh pattern (implies grouping)
+    bool exact = false;            // the shortest text that reads back to the same value
     std::optional<int> figures{};  // this many significant figures in place of decimals
 };
 

@@ -16,14 +16,27 @@ namespace {
 using enum TQelUnitCategory;
 
 constexpr std::array<TabCaption, 21> kTabCaptions{{
-    {"Accel.", eucAcceleration}, {"Angles", eucAngles}, {"Area", eucArea},
-    {"Distance", eucDistance}, {"Energy", eucEnergy}, {"Flow", eucFlow},
-    {"Flow (Mass)", eucFlowMass}, {"Force", eucForce}, {"Fuel Cons.", eucFuelConsumption},
-    {"Illumination", eucIllumination}, {"Lum. Intensity", eucLuminousIntensity},
-    {"Mass", eucMass}, {"Power", eucPower}, {"Pressure", eucPressure},
-    {"Quantity", eucQuantity}, {"Radioactivity", eucRadioactivity},
-    {"Temperature", eucTemperature}, {"Time", eucTime}, {"Torque", eucTorque},
-    {"Velocity", eucVelocity}, {"Volume", eucVolume},
+    {"Accel.", eucAcceleration},
+    {"Angles", eucAngles},
+    {"Area", eucArea},
+    {"Distance", eucDistance},
+    {"Energy", eucEnergy},
+    {"Flow", eucFlow},
+    {"Flow (Mass)", eucFlowMass},
+    {"Force", eucForce},
+    {"Fuel Cons.", eucFuelConsumption},
+    {"Illumination", eucIllumination},
+    {"Lum. Intensity", eucLuminousIntensity},
+    {"Mass", eucMass},
+    {"Power", eucPower},
+    {"Pressure", eucPressure},
+    {"Quantity", eucQuantity},
+    {"Radioactivity", eucRadioactivity},
+    {"Temperature", eucTemperature},
+    {"Time", eucTime},
+    {"Torque", eucTorque},
+    {"Velocity", eucVelocity},
+    {"Volume", eucVolume},
 }};
 
 void addOnce(std::vector<UnitRef>& units, const UnitRef& unit)
@@ -43,10 +56,9 @@ std::string listOf(const std::vector<UnitRef>& units)
 // The name equals the lower-case text without regard to ASCII case.
 bool sameLowered(std::string_view name, std::string_view lowered)
 {
-    return name.size() == lowered.size()
-           && std::equal(name.begin(), name.end(), lowered.begin(), [](char n, char l) {
-                  return (n >= 'A' && n <= 'Z' ? static_cast<char>(n - 'A' + 'a') : n) == l;
-              });
+    return name.size() == lowered.size() && std::equal(name.begin(), name.end(), lowered.begin(), [](char n, char l) {
+               return (n >= 'A' && n <= 'Z' ? static_cast<char>(n - 'A' + 'a') : n) == l;
+           });
 }
 
 // One category's names in a stored name set.
@@ -144,9 +156,8 @@ std::vector<UnitRef> UnitIndex::candidates(std::string_view text) const
     const std::string lowered = LowerCaseAscii(text);
     addNamed(units, USUnitNames(), lowered);
     addNamed(units, InternationalUnitNames(), lowered);
-    std::stable_sort(units.begin(), units.end(), [](const UnitRef& a, const UnitRef& b) {
-        return a.category->category < b.category->category;
-    });
+    std::stable_sort(units.begin(), units.end(),
+                     [](const UnitRef& a, const UnitRef& b) { return a.category->category < b.category->category; });
     return units;
 }
 
@@ -156,11 +167,12 @@ UnitMatch UnitIndex::match(std::string_view text, const CategoryInfo* only) cons
     if (only)
         std::erase_if(units, [only](const UnitRef& unit) { return unit.category != only; });
     if (units.empty())
-        return {std::nullopt, "unknown unit " + quoted(text)
-                                  + (only ? " in category " + CategoryName(*only) : std::string())};
+        return {std::nullopt,
+                "unknown unit " + quoted(text) + (only ? " in category " + CategoryName(*only) : std::string())};
     if (units.size() > 1)
-        return {std::nullopt, "ambiguous unit " + quoted(text) + ", it may mean: " + listOf(units)
-                                  + (spansCategories(units) ? "; name a category with --category" : "")};
+        return {std::nullopt,
+                "ambiguous unit " + quoted(text) + ", it may mean: " + listOf(units)
+                    + (spansCategories(units) ? "; name a category with --category" : "")};
     return {units.front(), {}};
 }
 

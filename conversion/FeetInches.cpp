@@ -26,7 +26,13 @@ struct FractionGlyph {
     std::string_view glyph;
 };
 constexpr std::array<FractionGlyph, 7> kFractionGlyphs{{
-    {1, 2, "½"}, {1, 4, "¼"}, {3, 4, "¾"}, {1, 8, "⅛"}, {3, 8, "⅜"}, {5, 8, "⅝"}, {7, 8, "⅞"},
+    {1, 2, "½"},
+    {1, 4, "¼"},
+    {3, 4, "¾"},
+    {1, 8, "⅛"},
+    {3, 8, "⅜"},
+    {5, 8, "⅝"},
+    {7, 8, "⅞"},
 }};
 constexpr std::array<std::string_view, 10> kSuperscripts{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 constexpr std::array<std::string_view, 10> kSubscripts{"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
@@ -115,7 +121,8 @@ public:
             if (!startsWithNoCase(word))
                 continue;
             const bool isWord = word.front() >= 'a' && word.front() <= 'z';
-            const bool followedByLetter = m_rest.size() > word.size() && std::isalpha(static_cast<unsigned char>(m_rest[word.size()]));
+            const bool followedByLetter =
+                m_rest.size() > word.size() && std::isalpha(static_cast<unsigned char>(m_rest[word.size()]));
             if (isWord && followedByLetter)
                 continue;
             m_rest.remove_prefix(word.size());

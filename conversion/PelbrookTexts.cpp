@@ -20,8 +20,7 @@ void CheckUnitCounts(const LanguageTextSet& set)
 {
     for (const CategoryUnitNames& category : set.unitNames)
         if (category.names.size() != UnitNameTable(category.category).size())
-            throw std::logic_error(std::string("unit names of ")
-                                   + CategoryEnumerator(category.category)
+            throw std::logic_error(std::string("unit names of ") + CategoryEnumerator(category.category)
                                    + " do not match its unit count");
 }
 

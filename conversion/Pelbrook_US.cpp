@@ -12,14 +12,7 @@ namespace {
 // international ones.
 
 constexpr std::string_view kTemperatureUnits[]{
-    "Kelvin",
-    "Fahrenheit",
-    "Celsius",
-    "Réaumur",
-    "Rankine",
-    "Rømer",
-    "Delisle",
-    "Newton",
+    "Kelvin", "Fahrenheit", "Celsius", "Réaumur", "Rankine", "Rømer", "Delisle", "Newton",
 };
 
 constexpr std::string_view kDistanceUnits[]{
@@ -358,29 +351,10 @@ constexpr std::string_view kAccelerationUnits[]{
 };
 
 constexpr std::string_view kForceUnits[]{
-    "Newtons",
-    "Millinewtons",
-    "Kilonewtons",
-    "Meganewtons",
-    "Giganewtons",
-    "Dynes",
-    "Kilograms Force",
-    "Grams Force",
-    "Pounds Force",
-    "Ounces Force",
-    "Poundals",
-    "Tonnes Force",
-    "Tons Force",
-    "Tons (Short) Force",
-    "Joules per Meter",
-    "Nanonewtons",
-    "Kiloponds",
-    "Crinals",
-    "Kips Force",
-    "Kilopounds Force",
-    "Atomic Units of Force",
-    "Funals",
-    "Sthènes",
+    "Newtons",         "Millinewtons",       "Kilonewtons",           "Meganewtons",  "Giganewtons", "Dynes",
+    "Kilograms Force", "Grams Force",        "Pounds Force",          "Ounces Force", "Poundals",    "Tonnes Force",
+    "Tons Force",      "Tons (Short) Force", "Joules per Meter",      "Nanonewtons",  "Kiloponds",   "Crinals",
+    "Kips Force",      "Kilopounds Force",   "Atomic Units of Force", "Funals",       "Sthènes",
 };
 
 constexpr std::string_view kEnergyUnits[]{
@@ -547,86 +521,35 @@ constexpr std::string_view kFlowUnits[]{
 };
 
 constexpr std::string_view kFlowMassUnits[]{
-    "Kilograms per Second",
-    "Kilograms per Minute",
-    "Kilograms per Hour",
-    "Grams per Second",
-    "Grams per Minute",
-    "Grams per Hour",
-    "Pounds per Second",
-    "Pounds per Minute",
-    "Pounds per Hour",
-    "Ounces per Second",
-    "Ounces per Minute",
-    "Ounces per Hour",
-    "Slugs per Second",
-    "Slugs per Minute",
-    "Slugs per Hour",
+    "Kilograms per Second", "Kilograms per Minute", "Kilograms per Hour", "Grams per Second", "Grams per Minute",
+    "Grams per Hour",       "Pounds per Second",    "Pounds per Minute",  "Pounds per Hour",  "Ounces per Second",
+    "Ounces per Minute",    "Ounces per Hour",      "Slugs per Second",   "Slugs per Minute", "Slugs per Hour",
 };
 
 constexpr std::string_view kTorqueUnits[]{
-    "Newton Meters",
-    "Dyne Centimeters",
-    "Gram Centimeters",
-    "Kilogram Meters",
-    "Ounce Inches",
-    "Pound Inches",
-    "Pound Feet",
-    "Poundal Feet",
-    "Ton Feet",
-    "Ton (Short) Feet",
-    "Tonne Meters",
-    "Newton Microns",
-    "Nanonewton Meters",
-    "Nanonewton Microns",
-    "Newton Centimeters",
+    "Newton Meters", "Dyne Centimeters", "Gram Centimeters",  "Kilogram Meters",    "Ounce Inches",
+    "Pound Inches",  "Pound Feet",       "Poundal Feet",      "Ton Feet",           "Ton (Short) Feet",
+    "Tonne Meters",  "Newton Microns",   "Nanonewton Meters", "Nanonewton Microns", "Newton Centimeters",
 };
 
 constexpr std::string_view kRadioactivityUnits[]{
-    "Becquerels",
-    "Kilobecquerels",
-    "Megabecquerels",
-    "Gigabecquerels",
-    "Curies",
-    "Millicuries",
-    "Microcuries",
-    "Rutherfords",
+    "Becquerels", "Kilobecquerels", "Megabecquerels", "Gigabecquerels",
+    "Curies",     "Millicuries",    "Microcuries",    "Rutherfords",
 };
 
 constexpr std::string_view kAnglesUnits[]{
-    "Radians",
-    "Milliradians",
-    "Microradians",
-    "Nanoradians",
-    "Degrees",
-    "Grads",
-    "Minutes",
-    "Seconds",
-    "Millidegrees",
-    "Microdegrees",
-    "Binary Degrees",
-    "Binary Radians (Brads)",
+    "Radians", "Milliradians", "Microradians", "Nanoradians",  "Degrees",        "Grads",
+    "Minutes", "Seconds",      "Millidegrees", "Microdegrees", "Binary Degrees", "Binary Radians (Brads)",
     "Points",
 };
 
 constexpr std::string_view kIlluminationUnits[]{
-    "Lux",
-    "Lumens per Sq Meter",
-    "Meter-Candles",
-    "Foot-Candles",
-    "Phots",
-    "MilliPhots",
-    "Noon-Day Sun Brightness",
-    "Lumens per Sq Foot",
-    "Nox",
+    "Lux",        "Lumens per Sq Meter",     "Meter-Candles",      "Foot-Candles", "Phots",
+    "MilliPhots", "Noon-Day Sun Brightness", "Lumens per Sq Foot", "Nox",
 };
 
 constexpr std::string_view kLuminousIntensityUnits[]{
-    "Candela",
-    "Candles (International)",
-    "Hefner Units",
-    "Violle",
-    "Lumens per Steradian",
+    "Candela", "Candles (International)", "Hefner Units", "Violle", "Lumens per Steradian",
 };
 
 constexpr std::string_view kTimeUnits[]{
@@ -670,21 +593,8 @@ constexpr std::string_view kTimeUnits[]{
 };
 
 constexpr std::string_view kQuantityUnits[]{
-    "Units",
-    "Pairs",
-    "Couples",
-    "Dozens",
-    "Dozens (Baker's)",
-    "Dozens (Metric)",
-    "Scores",
-    "Gross",
-    "Great Gross",
-    "Braces",
-    "Doubles",
-    "Triples",
-    "Trebles",
-    "Centuries",
-    "Half Centuries",
+    "Units",       "Pairs",  "Couples", "Dozens",  "Dozens (Baker's)", "Dozens (Metric)", "Scores",         "Gross",
+    "Great Gross", "Braces", "Doubles", "Triples", "Trebles",          "Centuries",       "Half Centuries",
 };
 
 constexpr CategoryUnitNames kUnitNames[]{
@@ -715,9 +625,11 @@ constexpr CategoryUnitNames kUnitNames[]{
 InterfaceTexts UsTexts(InterfaceTexts texts)
 {
     texts.options.roColorLblCaption = "Read Only Color:";
-    texts.options.roColorHint = "Background Color of Editable fields when they do not permit editing ie they are read only.";
+    texts.options.roColorHint =
+        "Background Color of Editable fields when they do not permit editing ie they are read only.";
     texts.options.focusColorLblCaption = "On Focus Color:";
-    texts.options.focusColorHint = "Background Color of Editable fields when they have the focus and they are not read only.";
+    texts.options.focusColorHint =
+        "Background Color of Editable fields when they have the focus and they are not read only.";
     texts.options.hintColorLblCaption = "Tool Tip Color";
     texts.options.hintColorHint = "Backgound Color for Tool Tips or Hints.";
     return texts;

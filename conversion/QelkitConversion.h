@@ -18,13 +18,42 @@ namespace pelbrook {
 
 // The measurement categories; 21 of the 36 have a convertor. The codes are fixed.
 enum class TQelUnitCategory : std::uint8_t {
-    eucTemperature, eucDistance, eucMass, eucArea, eucVolume, eucPressure, eucVelocity,
-    eucAcceleration, eucForce, eucEnergy, eucPower, eucFuelConsumption, eucFlow, eucFlowMass,
-    eucTorque, eucRadioactivity, eucAngles, eucIllumination, eucLuminousIntensity, eucLuminance,
-    eucLuminousFlux, eucAngularVelocity, eucDensity, eucTime, eucComputerStorage, eucDataRate,
-    eucAngularAcceleration, eucViscosityDynamic, eucViscosityKinetic, eucElectricCharge,
-    eucElectricCurrent, eucQuantity, eucMagneticFlux, eucMagneticFluxDensity,
-    eucRadiationAbsorption, eucRadiationDose,
+    eucTemperature,
+    eucDistance,
+    eucMass,
+    eucArea,
+    eucVolume,
+    eucPressure,
+    eucVelocity,
+    eucAcceleration,
+    eucForce,
+    eucEnergy,
+    eucPower,
+    eucFuelConsumption,
+    eucFlow,
+    eucFlowMass,
+    eucTorque,
+    eucRadioactivity,
+    eucAngles,
+    eucIllumination,
+    eucLuminousIntensity,
+    eucLuminance,
+    eucLuminousFlux,
+    eucAngularVelocity,
+    eucDensity,
+    eucTime,
+    eucComputerStorage,
+    eucDataRate,
+    eucAngularAcceleration,
+    eucViscosityDynamic,
+    eucViscosityKinetic,
+    eucElectricCharge,
+    eucElectricCurrent,
+    eucQuantity,
+    eucMagneticFlux,
+    eucMagneticFluxDensity,
+    eucRadiationAbsorption,
+    eucRadiationDose,
 };
 inline constexpr int kCategoryCount = 36;
 
@@ -67,12 +96,17 @@ struct Step {
     constexpr Step Inverse() const
     {
         switch (op) {
-        case Op::Mul: return {Op::Div, k, written};
-        case Op::Div: return {Op::Mul, k, written};
-        case Op::Add: return {Op::Sub, k, written};
-        case Op::Sub: return {Op::Add, k, written};
+        case Op::Mul:
+            return {Op::Div, k, written};
+        case Op::Div:
+            return {Op::Mul, k, written};
+        case Op::Add:
+            return {Op::Sub, k, written};
+        case Op::Sub:
+            return {Op::Add, k, written};
         case Op::SubtractFrom:
-        case Op::DivideInto: break;
+        case Op::DivideInto:
+            break;
         }
         return *this;
     }
@@ -87,24 +121,54 @@ struct Step {
     Extended Apply(Extended v) const
     {
         switch (op) {
-        case Op::Mul: return v * k;
-        case Op::Div: return v / k;
-        case Op::Add: return v + k;
-        case Op::Sub: return v - k;
-        case Op::SubtractFrom: return k - v;
-        case Op::DivideInto: return k / v;
+        case Op::Mul:
+            return v * k;
+        case Op::Div:
+            return v / k;
+        case Op::Add:
+            return v + k;
+        case Op::Sub:
+            return v - k;
+        case Op::SubtractFrom:
+            return k - v;
+        case Op::DivideInto:
+            return k / v;
         }
         return v;
     }
 };
-constexpr Step Mul(Extended k) { return {Step::Op::Mul, k}; }
-constexpr Step Div(Extended k) { return {Step::Op::Div, k}; }
-constexpr Step Mul(Constant k) { return {Step::Op::Mul, k.value, k.written}; }
-constexpr Step Div(Constant k) { return {Step::Op::Div, k.value, k.written}; }
-constexpr Step Add(Extended k) { return {Step::Op::Add, k}; }
-constexpr Step Sub(Extended k) { return {Step::Op::Sub, k}; }
-constexpr Step SubtractFrom(Extended k) { return {Step::Op::SubtractFrom, k}; }
-constexpr Step DivideInto(Extended k) { return {Step::Op::DivideInto, k}; }
+constexpr Step Mul(Extended k)
+{
+    return {Step::Op::Mul, k};
+}
+constexpr Step Div(Extended k)
+{
+    return {Step::Op::Div, k};
+}
+constexpr Step Mul(Constant k)
+{
+    return {Step::Op::Mul, k.value, k.written};
+}
+constexpr Step Div(Constant k)
+{
+    return {Step::Op::Div, k.value, k.written};
+}
+constexpr Step Add(Extended k)
+{
+    return {Step::Op::Add, k};
+}
+constexpr Step Sub(Extended k)
+{
+    return {Step::Op::Sub, k};
+}
+constexpr Step SubtractFrom(Extended k)
+{
+    return {Step::Op::SubtractFrom, k};
+}
+constexpr Step DivideInto(Extended k)
+{
+    return {Step::Op::DivideInto, k};
+}
 
 // The running value after every step, overflow and all.
 inline Extended RunSteps(std::span<const Step> steps, Extended value)
@@ -177,8 +241,7 @@ inline constexpr ReverseTag Reverse{};
 struct UnitRow {
     template <class Unit>
     constexpr UnitRow(Unit code, const char* enumerator, const char* name, Steps to, Steps from)
-        : code(static_cast<std::uint8_t>(code)), enumerator(enumerator), name(name), toBase(to),
-          fromBase(from)
+        : code(static_cast<std::uint8_t>(code)), enumerator(enumerator), name(name), toBase(to), fromBase(from)
     {
     }
     template <class Unit>
@@ -213,8 +276,7 @@ constexpr std::size_t CountEnumerators(std::index_sequence<Values...>)
 
 // How many enumerators a one-byte unit enumeration has, whatever their values.
 template <class Unit>
-inline constexpr std::size_t kEnumeratorCount =
-    CountEnumerators<Unit>(std::make_index_sequence<256>{});
+inline constexpr std::size_t kEnumeratorCount = CountEnumerators<Unit>(std::make_index_sequence<256>{});
 
 // True when row i carries code i and every enumerator has its row: the tables are indexed
 // by code, and an enumerator added without a row must not compile.

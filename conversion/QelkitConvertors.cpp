@@ -44,8 +44,14 @@ void TQelBaseConvertor::SetUnitCode(int& unit, int code)
     Recalculate();
 }
 
-void TQelBaseConvertor::SetUnitInCode(int code) { SetUnitCode(m_unitIn, code); }
-void TQelBaseConvertor::SetUnitOutCode(int code) { SetUnitCode(m_unitOut, code); }
+void TQelBaseConvertor::SetUnitInCode(int code)
+{
+    SetUnitCode(m_unitIn, code);
+}
+void TQelBaseConvertor::SetUnitOutCode(int code)
+{
+    SetUnitCode(m_unitOut, code);
+}
 
 void TQelBaseConvertor::SetStoreCtrl(TQelStoreCtrl* store)
 {
@@ -99,8 +105,7 @@ TQelBaseConvertor::Outcome TQelBaseConvertor::TryConvert(int from, int to, Exten
     return Run(from, to, ConversionSteps(*m_category, from, to), value);
 }
 
-TQelBaseConvertor::Outcome TQelBaseConvertor::Run(int from, int to, const ConversionChain& chain,
-                                                  Extended value) const
+TQelBaseConvertor::Outcome TQelBaseConvertor::Run(int from, int to, const ConversionChain& chain, Extended value) const
 {
     if (const char* refusal = RefuseInBase(from, to, value))
         return {0, refusal};
@@ -259,28 +264,50 @@ std::unique_ptr<TQelBaseConvertor> CreateConvertor(TQelUnitCategory category)
 {
     using enum TQelUnitCategory;
     switch (category) {
-    case eucTemperature: return std::make_unique<TQelTempConvertor>();
-    case eucDistance: return std::make_unique<TQelDistConvertor>();
-    case eucMass: return std::make_unique<TQelMassConvertor>();
-    case eucArea: return std::make_unique<TQelAreaConvertor>();
-    case eucVolume: return std::make_unique<TQelVolConvertor>();
-    case eucPressure: return std::make_unique<TQelPressureConvertor>();
-    case eucVelocity: return std::make_unique<TQelVelocityConvertor>();
-    case eucAcceleration: return std::make_unique<TQelAccelConvertor>();
-    case eucForce: return std::make_unique<TQelForceConvertor>();
-    case eucEnergy: return std::make_unique<TQelEnergyConvertor>();
-    case eucPower: return std::make_unique<TQelPowerConvertor>();
-    case eucFuelConsumption: return std::make_unique<TQelFuelConvertor>();
-    case eucFlow: return std::make_unique<TQelFlowConvertor>();
-    case eucFlowMass: return std::make_unique<TQelFlowMassConvertor>();
-    case eucTorque: return std::make_unique<TQelTorqueConvertor>();
-    case eucRadioactivity: return std::make_unique<TQelRActiveConvertor>();
-    case eucAngles: return std::make_unique<TQelAngleConvertor>();
-    case eucIllumination: return std::make_unique<TQelIlluminationConvertor>();
-    case eucLuminousIntensity: return std::make_unique<TQelLuminousConvertor>();
-    case eucTime: return std::make_unique<TQelTimeConvertor>();
-    case eucQuantity: return std::make_unique<TQelQuantityConvertor>();
-    default: return nullptr;
+    case eucTemperature:
+        return std::make_unique<TQelTempConvertor>();
+    case eucDistance:
+        return std::make_unique<TQelDistConvertor>();
+    case eucMass:
+        return std::make_unique<TQelMassConvertor>();
+    case eucArea:
+        return std::make_unique<TQelAreaConvertor>();
+    case eucVolume:
+        return std::make_unique<TQelVolConvertor>();
+    case eucPressure:
+        return std::make_unique<TQelPressureConvertor>();
+    case eucVelocity:
+        return std::make_unique<TQelVelocityConvertor>();
+    case eucAcceleration:
+        return std::make_unique<TQelAccelConvertor>();
+    case eucForce:
+        return std::make_unique<TQelForceConvertor>();
+    case eucEnergy:
+        return std::make_unique<TQelEnergyConvertor>();
+    case eucPower:
+        return std::make_unique<TQelPowerConvertor>();
+    case eucFuelConsumption:
+        return std::make_unique<TQelFuelConvertor>();
+    case eucFlow:
+        return std::make_unique<TQelFlowConvertor>();
+    case eucFlowMass:
+        return std::make_unique<TQelFlowMassConvertor>();
+    case eucTorque:
+        return std::make_unique<TQelTorqueConvertor>();
+    case eucRadioactivity:
+        return std::make_unique<TQelRActiveConvertor>();
+    case eucAngles:
+        return std::make_unique<TQelAngleConvertor>();
+    case eucIllumination:
+        return std::make_unique<TQelIlluminationConvertor>();
+    case eucLuminousIntensity:
+        return std::make_unique<TQelLuminousConvertor>();
+    case eucTime:
+        return std::make_unique<TQelTimeConvertor>();
+    case eucQuantity:
+        return std::make_unique<TQelQuantityConvertor>();
+    default:
+        return nullptr;
     }
 }
 

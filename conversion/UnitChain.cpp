@@ -53,10 +53,18 @@ public:
         const bool negative = step.k < 0;
         const std::string magnitude = negative ? shortestText(-step.k) : k;
         switch (step.op) {
-        case Op::Mul: product("× ", k); break;
-        case Op::Div: product("÷ ", k); break;
-        case Op::Add: sum(negative ? "− " : "+ ", magnitude); break;
-        case Op::Sub: sum(negative ? "+ " : "− ", magnitude); break;
+        case Op::Mul:
+            product("× ", k);
+            break;
+        case Op::Div:
+            product("÷ ", k);
+            break;
+        case Op::Add:
+            sum(negative ? "− " : "+ ", magnitude);
+            break;
+        case Op::Sub:
+            sum(negative ? "+ " : "− ", magnitude);
+            break;
         case Op::SubtractFrom:
             m_text = joined({k, " − ", bracketed(m_kind == Kind::Sum)});
             m_kind = Kind::Sum;

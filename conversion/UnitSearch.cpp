@@ -153,15 +153,16 @@ UnitSearch::UnitSearch()
         for (const UnitRow& row : categories[c].units) {
             const auto code = static_cast<std::size_t>(row.code);
             std::string keys;
-            for (std::string_view key : {international[c].names[code], us[c].names[code],
-                                         std::string_view(row.enumerator)})
+            for (std::string_view key :
+                 {international[c].names[code], us[c].names[code], std::string_view(row.enumerator)})
                 keys.append("\n").append(LowerCaseAscii(key));
             m_entries.push_back({{&categories[c], row.code}, std::move(keys)});
         }
     for (const UnitSymbol& symbol : kSymbols)
         for (Entry& entry : m_entries)
             if (std::strcmp(entry.unit.category->units[static_cast<std::size_t>(entry.unit.code)].enumerator,
-                            symbol.enumerator) == 0)
+                            symbol.enumerator)
+                == 0)
                 entry.keys.append("\n").append(LowerCaseAscii(symbol.symbol));
 }
 

@@ -65,8 +65,9 @@ Extended readBack(const std::string& text)
 std::string toChars(Extended value, std::chars_format form, int precision)
 {
     std::array<char, 64> buffer{};
-    const auto result = precision < 0 ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value)
-                                      : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
+    const auto result = precision < 0
+        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value)
+        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form, precision);
     return std::string(buffer.data(), result.ptr);
 }
 

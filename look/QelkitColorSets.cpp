@@ -133,7 +133,10 @@ constexpr bool rowsFollowDeclarationOrder()
 }
 static_assert(rowsFollowDeclarationOrder(), "one row per look property, in declaration order");
 
-constexpr const PropertyRow& row(P property) { return Rows[static_cast<std::size_t>(property)]; }
+constexpr const PropertyRow& row(P property)
+{
+    return Rows[static_cast<std::size_t>(property)];
+}
 
 bool changesFlatLook(P property)
 {
@@ -151,9 +154,15 @@ TQelColorSet::TQelColorSet(LookGroups groups) : m_groups(groups.with(LookGroup::
     m_updating = false;
 }
 
-TQelColor TQelColorSet::libraryDefaultColor(LookProperty property) { return TQelColor(row(property).libraryDefault); }
+TQelColor TQelColorSet::libraryDefaultColor(LookProperty property)
+{
+    return TQelColor(row(property).libraryDefault);
+}
 
-void TQelColorSet::SetBorderSize(int size) { set(P::BorderSize, std::clamp(size, 1, 2)); }
+void TQelColorSet::SetBorderSize(int size)
+{
+    set(P::BorderSize, std::clamp(size, 1, 2));
+}
 
 void TQelColorSet::SetSet_Defaults(bool value)
 {
@@ -205,7 +214,10 @@ void TQelColorSet::AskParentFont()
         OnParentFont(*this);
 }
 
-void TQelColorSet::BeginUpdate() { m_updating = true; }
+void TQelColorSet::BeginUpdate()
+{
+    m_updating = true;
+}
 
 void TQelColorSet::EndUpdate()
 {
@@ -295,11 +307,9 @@ bool TQelBaseStartEditColorSet::UsesSpecialColor(bool hasPopupMenu, bool popupIs
 // ----- TQelBaseEditColorSet -----
 
 TQelFieldFont TQelBaseEditColorSet::stateFont(bool special, LookProperty colour, LookProperty specialColour,
-                                              LookProperty style, LookProperty specialStyle,
-                                              TQelColor current) const
+                                              LookProperty style, LookProperty specialStyle, TQelColor current) const
 {
-    return {apply(special ? specialColour : colour, current),
-            get<TQelFontStyles>(special ? specialStyle : style)};
+    return {apply(special ? specialColour : colour, current), get<TQelFontStyles>(special ? specialStyle : style)};
 }
 
 TQelFieldFont TQelBaseEditColorSet::FontFor(const TQelFieldState& state, TQelFieldFont current) const

@@ -18,32 +18,97 @@ enum class TQelGroupFrameStyle : std::uint8_t { egfsNone, egfsNormal, egfsSimple
 // Every look property of the colour-set family, grouped by the class that introduces it.
 enum class LookProperty : std::uint8_t {
     // TQelColorSet
-    Flat, HotTracking, ShowFocus, BorderSize,
-    BorderColor, BorderFocusColor, BorderHotColor, BorderDisabledColor,
+    Flat,
+    HotTracking,
+    ShowFocus,
+    BorderSize,
+    BorderColor,
+    BorderFocusColor,
+    BorderHotColor,
+    BorderDisabledColor,
     // TQelBaseStartEditColorSet
-    SpecialColorType, RWColor, ROColor, FocusColor, HotColor, DisabledColor,
-    RWSpecialColor, ROSpecialColor, FocusSpecialColor, HotSpecialColor,
+    SpecialColorType,
+    RWColor,
+    ROColor,
+    FocusColor,
+    HotColor,
+    DisabledColor,
+    RWSpecialColor,
+    ROSpecialColor,
+    FocusSpecialColor,
+    HotSpecialColor,
     // TQelBaseEditColorSet
-    RWFontColor, ROFontColor, FocusFontColor, HotFontColor,
-    RWSpecialFontColor, ROSpecialFontColor, FocusSpecialFontColor, HotSpecialFontColor,
-    RWFontStyle, ROFontStyle, FocusFontStyle, HotFontStyle,
-    RWSpecialFontStyle, ROSpecialFontStyle, FocusSpecialFontStyle, HotSpecialFontStyle,
+    RWFontColor,
+    ROFontColor,
+    FocusFontColor,
+    HotFontColor,
+    RWSpecialFontColor,
+    ROSpecialFontColor,
+    FocusSpecialFontColor,
+    HotSpecialFontColor,
+    RWFontStyle,
+    ROFontStyle,
+    FocusFontStyle,
+    HotFontStyle,
+    RWSpecialFontStyle,
+    ROSpecialFontStyle,
+    FocusSpecialFontStyle,
+    HotSpecialFontStyle,
     // TQelEditColorSet
-    NumDiff, LineEdit, FlatBtns, NumPosFontColor, NumNegFontColor, NumPosFontStyle, NumNegFontStyle,
+    NumDiff,
+    LineEdit,
+    FlatBtns,
+    NumPosFontColor,
+    NumNegFontColor,
+    NumPosFontStyle,
+    NumNegFontStyle,
     // TQelComboColorSet
-    XPThemesCombos, ListColor, ListFontColor, ListHighlightColor, ListHighlightFontColor,
+    XPThemesCombos,
+    ListColor,
+    ListFontColor,
+    ListHighlightColor,
+    ListHighlightFontColor,
     // TQelItemColorSet
-    BoxFrameSize, BoxFrameColor, BoxFrameFocusColor, BoxFrameHotColor, BoxFrameDisabledColor, BoxNullColor,
-    ItemRWColor, ItemROColor, ItemFocusColor, ItemHotColor, ItemDisabledColor,
-    MarkRWColor, MarkROColor, MarkFocusColor, MarkHotColor, MarkDisabledColor,
-    ItemRWFontStyle, ItemROFontStyle, ItemFocusFontStyle, ItemHotFontStyle, ItemStyle,
+    BoxFrameSize,
+    BoxFrameColor,
+    BoxFrameFocusColor,
+    BoxFrameHotColor,
+    BoxFrameDisabledColor,
+    BoxNullColor,
+    ItemRWColor,
+    ItemROColor,
+    ItemFocusColor,
+    ItemHotColor,
+    ItemDisabledColor,
+    MarkRWColor,
+    MarkROColor,
+    MarkFocusColor,
+    MarkHotColor,
+    MarkDisabledColor,
+    ItemRWFontStyle,
+    ItemROFontStyle,
+    ItemFocusFontStyle,
+    ItemHotFontStyle,
+    ItemStyle,
     // TQelGroupColorSet
-    HeadingColor, HeadingFocusColor, HeadingHotColor, HeadingDisabledColor,
-    HeadingBkColor, HeadingFocusBkColor, HeadingHotBkColor, HeadingDisabledBkColor,
-    HeadingFontStyle, HeadingFocusFontStyle, HeadingHotFontStyle, HeadingStyle,
-    GroupFrameStyle, GroupFrameWidth,
+    HeadingColor,
+    HeadingFocusColor,
+    HeadingHotColor,
+    HeadingDisabledColor,
+    HeadingBkColor,
+    HeadingFocusBkColor,
+    HeadingHotBkColor,
+    HeadingDisabledBkColor,
+    HeadingFontStyle,
+    HeadingFocusFontStyle,
+    HeadingHotFontStyle,
+    HeadingStyle,
+    GroupFrameStyle,
+    GroupFrameWidth,
     // TQelCompleteColorSet
-    LineColor, LineHotColor, LineDisabledColor,
+    LineColor,
+    LineHotColor,
+    LineDisabledColor,
     Count
 };
 
@@ -68,9 +133,15 @@ struct TQelFieldFont {
 };
 
 // Reads and writes one stored look property; the write notifies as every property write does.
-#define PELBROOK_LOOK_PROPERTY(Type, Name) \
-    Type Name() const { return this->template get<Type>(LookProperty::Name); } \
-    void Set##Name(Type value) { this->set(LookProperty::Name, value); }
+#define PELBROOK_LOOK_PROPERTY(Type, Name)                                                                             \
+    Type Name() const                                                                                                  \
+    {                                                                                                                  \
+        return this->template get<Type>(LookProperty::Name);                                                           \
+    }                                                                                                                  \
+    void Set##Name(Type value)                                                                                         \
+    {                                                                                                                  \
+        this->set(LookProperty::Name, value);                                                                          \
+    }
 
 // How a control looks in each of its states. One change notifies the owner, which restyles.
 class TQelColorSet {
@@ -124,9 +195,15 @@ protected:
     static TQelColor libraryDefaultColor(LookProperty property);
 
     template <class T>
-    T get(LookProperty property) const { return fromRaw<T>(m_values[index(property)]); }
+    T get(LookProperty property) const
+    {
+        return fromRaw<T>(m_values[index(property)]);
+    }
     template <class T>
-    void set(LookProperty property, T value) { write(property, toRaw(value)); }
+    void set(LookProperty property, T value)
+    {
+        write(property, toRaw(value));
+    }
 
     // The sentinel rule: "none" keeps current, "default" gives the property's library default.
     TQelColor apply(LookProperty property, TQelColor current) const;

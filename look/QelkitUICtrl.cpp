@@ -27,7 +27,10 @@ void TQelUICtrl::RegisterControl(TQelUICtrlClient& control)
         m_controls.push_back(&control);
 }
 
-void TQelUICtrl::UnregisterControl(TQelUICtrlClient& control) { std::erase(m_controls, &control); }
+void TQelUICtrl::UnregisterControl(TQelUICtrlClient& control)
+{
+    std::erase(m_controls, &control);
+}
 
 bool TQelUICtrl::IsRegistered(const TQelUICtrlClient& control) const
 {

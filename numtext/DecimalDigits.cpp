@@ -74,8 +74,7 @@ struct ScaledValue {
 
 ScaledValue scaleExactly(std::uint64_t significand, int binaryScale, int decimalScale)
 {
-    const Wide numerator = (significand * kPowersOfTen[std::max(decimalScale, 0)])
-                           << std::max(binaryScale, 0);
+    const Wide numerator = (significand * kPowersOfTen[std::max(decimalScale, 0)]) << std::max(binaryScale, 0);
     const Wide divisor = kPowersOfTen[std::max(-decimalScale, 0)] << std::max(-binaryScale, 0);
     return {numerator / divisor, numerator % divisor, divisor};
 }
@@ -83,8 +82,7 @@ ScaledValue scaleExactly(std::uint64_t significand, int binaryScale, int decimal
 // One decimal place less: the digit dropped from the quotient joins the remainder.
 ScaledValue dropOneDigit(const ScaledValue& scaled)
 {
-    return {scaled.quotient / 10, scaled.quotient % 10 * scaled.divisor + scaled.remainder,
-            scaled.divisor * 10};
+    return {scaled.quotient / 10, scaled.quotient % 10 * scaled.divisor + scaled.remainder, scaled.divisor * 10};
 }
 
 // Nearest integer to the scaled value, a tie going to the even neighbour.
@@ -137,8 +135,8 @@ DecimalDigits toCharsDigits(Extended magnitude, int count)
 {
     // 0.1L -> "1.00000000000000000e-01" -> {"1", 0}: one digit, then 17 after the point.
     std::array<char, 48> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::scientific, count - 1);
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific, count - 1);
     const std::string_view scientific(text.data(), written.ptr);
     const std::size_t e = scientific.find('e');
 
@@ -204,8 +202,8 @@ std::string fixedLayout(const DecimalDigits& number, int decimals, char decimalS
     return text;
 }
 
-std::string scientificLayout(const DecimalDigits& number, int fractionDigits,
-                             ExponentStyle style, char decimalSeparator)
+std::string scientificLayout(const DecimalDigits& number, int fractionDigits, ExponentStyle style,
+                             char decimalSeparator)
 {
     // {"15", 21}, no padding, at least 3 exponent digits -> 1.5E020
     // {"12345", 4}, 4 fraction digits, signed exponent   -> 1.2345E+3

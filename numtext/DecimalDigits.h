@@ -48,8 +48,8 @@ struct ExponentStyle {
 
 // One digit, the separator and `fractionDigits` more (none: no separator), "E" and the
 // power of ten that goes with the single leading digit.
-std::string scientificLayout(const DecimalDigits& number, int fractionDigits,
-                             ExponentStyle style, char decimalSeparator);
+std::string scientificLayout(const DecimalDigits& number, int fractionDigits, ExponentStyle style,
+                             char decimalSeparator);
 
 // A run of digits grouped in threes from the right, or under lakh grouping three and
 // then twos.

@@ -170,8 +170,9 @@ private:
     // A misplaced separator is quoted with the whole number around it: 1.234,5 rather than 1.234,
     void takeRestOfNumber()
     {
-        while (m_at < m_text.size() && (isDigit(m_text[m_at]) || at(m_decimal) || at('.') || at(',')
-                                        || (m_thousands != ' ' && at(m_thousands))))
+        while (m_at < m_text.size()
+               && (isDigit(m_text[m_at]) || at(m_decimal) || at('.') || at(',')
+                   || (m_thousands != ' ' && at(m_thousands))))
             ++m_at;
     }
 
@@ -214,18 +215,26 @@ std::string DescribeReading(FloatTextReading reading, std::string_view quotedTex
 {
     const auto in = [&](std::string_view problem) { return std::string(problem) + " in " + std::string(quotedText); };
     switch (reading) {
-    case FloatTextReading::Read: break;
-    case FloatTextReading::NoNumber: return in("no number");
-    case FloatTextReading::OutOfRange: return in("Floating point overflow");
-    case FloatTextReading::TooSmall: return in("Floating point underflow");
+    case FloatTextReading::Read:
+        break;
+    case FloatTextReading::NoNumber:
+        return in("no number");
+    case FloatTextReading::OutOfRange:
+        return in("Floating point overflow");
+    case FloatTextReading::TooSmall:
+        return in("Floating point underflow");
     case FloatTextReading::MisplacedThousands:
         return in("misplaced thousands separator") + " (the decimal separator is '" + DecimalSeparator() + "')";
-    case FloatTextReading::MisplacedDecimal: return in("misplaced decimal separator");
+    case FloatTextReading::MisplacedDecimal:
+        return in("misplaced decimal separator");
     case FloatTextReading::UnknownSeparator:
         return in("unknown separator") + " (the decimal separator is '" + DecimalSeparator() + "')";
-    case FloatTextReading::BlankBetweenDigits: return in("blank between digits");
-    case FloatTextReading::IncompleteExponent: return in("incomplete exponent");
-    case FloatTextReading::SecondExponent: return in("second exponent");
+    case FloatTextReading::BlankBetweenDigits:
+        return in("blank between digits");
+    case FloatTextReading::IncompleteExponent:
+        return in("incomplete exponent");
+    case FloatTextReading::SecondExponent:
+        return in("second exponent");
     }
     return {};
 }

@@ -148,8 +148,8 @@ FixedText formatGrouped(Extended value, int decimals, bool lakh)
         // 1234567.5 -> "1234567" ".5" -> 1,234,567.5
         const std::string_view text = fixed.text;
         const std::size_t point = std::min(text.find(state.decimalSeparator), text.size());
-        fixed.text = groupDigits(text.substr(0, point), lakh, state.thousandSeparator)
-                     + std::string(text.substr(point));
+        fixed.text =
+            groupDigits(text.substr(0, point), lakh, state.thousandSeparator) + std::string(text.substr(point));
     }
     fixed.text.insert(0, groupedSign(value));
     return fixed;
@@ -264,7 +264,7 @@ FloatTextReading leftOver(std::string_view rest)
     for (std::size_t length; (length = BlankLength(rest.substr(blank))) != 0;)
         blank += length;
     return blank > 0 && blank < rest.size() && isDigit(rest[blank]) ? FloatTextReading::BlankBetweenDigits
-                                                                      : FloatTextReading::NoNumber;
+                                                                    : FloatTextReading::NoNumber;
 }
 
 // Up to 19 digits (below 2^64) and a power of ten up to 10^27 (5^27 is below 2^64) are both
@@ -370,8 +370,7 @@ std::int64_t saturatedInt64(std::uint64_t magnitude, bool negative)
 {
     constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (negative)
-        return magnitude > kMax ? std::numeric_limits<std::int64_t>::min()
-                                : -static_cast<std::int64_t>(magnitude);
+        return magnitude > kMax ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
     return static_cast<std::int64_t>(std::min(magnitude, kMax));
 }
 
@@ -382,7 +381,7 @@ bool misgrouped(std::string_view text)
     std::string_view rest = trimmed(text);
     takeSign(rest);
     return !rest.empty() && startsNumber(rest)
-           && ScanNumberLiteral(rest).reading == FloatTextReading::MisplacedThousands;
+        && ScanNumberLiteral(rest).reading == FloatTextReading::MisplacedThousands;
 }
 
 IntegerRead readInteger(std::string_view text)
@@ -564,8 +563,7 @@ std::string FloatToExponentText(Extended value, int decimals)
     const int precision = std::clamp(shownDecimals(decimals) + 1, 2, kSignificantDigits);
     const DecimalDigits number = cutHalfUp(magnitudeDigits(value), precision);
     const std::string sign = value < 0 && !number.digits.empty() ? "-" : "";
-    return sign + scientificLayout(number, precision - 1, {ExponentSign::Always, 1},
-                                   state.decimalSeparator);
+    return sign + scientificLayout(number, precision - 1, {ExponentSign::Always, 1}, state.decimalSeparator);
 }
 
 std::string InsertThousandSeparators(std::string_view text, bool lakh)
@@ -689,7 +687,7 @@ std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue)
 {
     const IntegerRead read = readInteger(text);
     const bool fits = read.value >= std::numeric_limits<std::int32_t>::min()
-                      && read.value <= std::numeric_limits<std::int32_t>::max();
+        && read.value <= std::numeric_limits<std::int32_t>::max();
     return read.wholeText && fits ? static_cast<std::int32_t>(read.value) : defaultValue;
 }
 

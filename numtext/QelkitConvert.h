@@ -69,12 +69,12 @@ int floatSign(Extended value);
 std::string IntToText(std::int32_t value);
 std::string Int64ToText(std::int64_t value);
 std::string Int64ToGroupedText(std::int64_t value, bool lakh);
-void GroupDigits(std::string& digits, bool lakh);  // 1234567 -> 1,234,567 or lakh 12,34,567
-std::string FloatToFixedText(Extended value, int decimals);  // -0.001 at 2 -> 0.00
-std::string FloatToFixedTextTrimmed(Extended value, int decimals);  // no trailing fraction zeros
+void GroupDigits(std::string& digits, bool lakh);                         // 1234567 -> 1,234,567 or lakh 12,34,567
+std::string FloatToFixedText(Extended value, int decimals);               // -0.001 at 2 -> 0.00
+std::string FloatToFixedTextTrimmed(Extended value, int decimals);        // no trailing fraction zeros
 std::string FloatToGroupedText(Extended value, int decimals, bool lakh);  // -0.001 at 2 -> -0.00
 std::string FloatToGroupedTextTrimmed(Extended value, int decimals, bool lakh);
-std::string FloatToExponentText(Extended value, int decimals);  // 1234.5 at 4 -> 1.2345E+3
+std::string FloatToExponentText(Extended value, int decimals);           // 1234.5 at 4 -> 1.2345E+3
 std::string InsertThousandSeparators(std::string_view text, bool lakh);  // for typed text
 
 // Text to number. The parser forgives a trailing "%", brackets and minus signs (also U+2212)

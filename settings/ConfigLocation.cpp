@@ -84,8 +84,7 @@ std::string SafeConfigName(std::string_view login)
     return name;
 }
 
-ConfigLocation FixConfigLocation(const std::string& base, const std::string& executableFolder,
-                                 std::string_view login)
+ConfigLocation FixConfigLocation(const std::string& base, const std::string& executableFolder, std::string_view login)
 {
     ConfigLocation location;
     location.folder = base.empty() ? withTrailingSlash(executableFolder) : withTrailingSlash(base) + "Pelbrook/";

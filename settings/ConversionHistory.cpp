@@ -13,7 +13,8 @@ namespace {
 
 std::string flattened(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -47,8 +48,7 @@ std::optional<HistoryEntry> readEntry(std::string_view line)
 
 bool sameConversion(const HistoryEntry& a, const HistoryEntry& b)
 {
-    return a.category == b.category && a.from == b.from && a.to == b.to && a.fromText == b.fromText
-           && a.line == b.line;
+    return a.category == b.category && a.from == b.from && a.to == b.to && a.fromText == b.fromText && a.line == b.line;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ std::string HistoryText(const std::vector<HistoryEntry>& entries)
     std::string text;
     for (const HistoryEntry& entry : entries)
         text += entry.time + '\t' + std::to_string(entry.category) + '\t' + std::to_string(entry.from) + '\t'
-                + std::to_string(entry.to) + '\t' + entry.fromText + '\t' + entry.line + '\n';
+            + std::to_string(entry.to) + '\t' + entry.fromText + '\t' + entry.line + '\n';
     return text;
 }
 

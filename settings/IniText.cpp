@@ -14,9 +14,8 @@ constexpr std::string_view MultiLineMark = "<<<";
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string_view trimmed(std::string_view text)
@@ -165,7 +164,8 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
 {
     if (const std::optional<std::size_t> index = find(section, key)) {
         Item& item = m_items[*index];
-        const std::string_view rest = item.multiLine ? lineEndOf(item.bytes) : std::string_view(item.bytes).substr(item.valueEnd);
+        const std::string_view rest =
+            item.multiLine ? lineEndOf(item.bytes) : std::string_view(item.bytes).substr(item.valueEnd);
         item.bytes = item.bytes.substr(0, item.valueBegin).append(value).append(rest);
         item.valueEnd = item.valueBegin + value.size();
         item.multiLine = false;

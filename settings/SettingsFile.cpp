@@ -8,9 +8,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -236,18 +236,17 @@ std::string unreadableLinesComplaint(const std::string& path, const IniText& ini
 {
     const std::vector<int>& lines = ini.UnreadableLines();
     std::string text = lineNumbers(lines) + " of the settings file " + path
-                       + (lines.size() == 1 ? " is not text and was skipped" : " are not text and were skipped")
-                       + "; the other settings were read.";
+        + (lines.size() == 1 ? " is not text and was skipped" : " are not text and were skipped")
+        + "; the other settings were read.";
     if (aside.error == 0)
         return text + " The file as it was is kept as " + aside.name + '.';
-    return text + " The file cannot be copied aside (" + errorText(aside.error) + "), so it is left as it is and the settings cannot be saved.";
+    return text + " The file cannot be copied aside (" + errorText(aside.error)
+        + "), so it is left as it is and the settings cannot be saved.";
 }
 
 }  // namespace
 
-ESettingsWriteError::ESettingsWriteError(const std::string& path) : std::runtime_error("Unable to write to " + path)
-{
-}
+ESettingsWriteError::ESettingsWriteError(const std::string& path) : std::runtime_error("Unable to write to " + path) {}
 
 StoredText ReadStoredText(const std::string& path)
 {
@@ -307,9 +306,8 @@ void WriteFileAtomically(const std::string& path, std::string_view text)
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0)
         throw ESettingsWriteError(path);
-    const bool written = writeAll(fd.get(), text) && ::fchmod(fd.get(), *permissions) == 0
-                         && ::fsync(fd.get()) == 0 && fd.close()
-                         && ::rename(temporary.c_str(), target.c_str()) == 0;
+    const bool written = writeAll(fd.get(), text) && ::fchmod(fd.get(), *permissions) == 0 && ::fsync(fd.get()) == 0
+        && fd.close() && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!written) {
         ::unlink(temporary.c_str());
         throw ESettingsWriteError(path);

@@ -63,7 +63,9 @@ const std::array<SettingRow, 19> Rows{{
      SHELL(hintShortPause)},
     {"Read Only Color", "background of read-only fields", ValueForm::Integer, 16777200, Any, false,
      [](const SettingsHomes& homes) { return homes.uiCtrl.ColorSet().ROColor().toInteger(); },
-     [](SettingsHomes& homes, std::int32_t value) { homes.uiCtrl.ColorSet().SetROColor(TQelColor::fromInteger(value)); }},
+     [](SettingsHomes& homes, std::int32_t value) {
+         homes.uiCtrl.ColorSet().SetROColor(TQelColor::fromInteger(value));
+     }},
     {"On Focus Color", "background of the field being edited", ValueForm::Integer, 8454143, Any, false,
      [](const SettingsHomes& homes) { return homes.uiCtrl.ColorSet().FocusColor().toInteger(); },
      [](SettingsHomes& homes, std::int32_t value) {
@@ -85,12 +87,22 @@ const std::array<SettingRow, 19> Rows{{
      [](const SettingsHomes& homes) { return std::int32_t{homes.calculator.precedence}; },
      [](SettingsHomes& homes, std::int32_t value) { homes.calculator.precedence = value != 0; }},
     // Added after the others, so a file written before it simply lacks the key.
-    {"Inch Fraction", "denominator of the inch fractions", ValueForm::Integer, 16, {16, 64, InchFractions}, false,
+    {"Inch Fraction",
+     "denominator of the inch fractions",
+     ValueForm::Integer,
+     16,
+     {16, 64, InchFractions},
+     false,
      SHELL(inchFraction)},
-    {"Significant Figures", "significant figures of the To field and the every-unit table", ValueForm::Integer, 6,
-     {1, 19, {}}, false, SHELL(significantFigures)},
-    {"Show Significant Figures", "the To field counts significant figures, not decimals", ValueForm::Boolean, 0,
-     Switch, false, SHELL(showSignificant)},
+    {"Significant Figures",
+     "significant figures of the To field and the every-unit table",
+     ValueForm::Integer,
+     6,
+     {1, 19, {}},
+     false,
+     SHELL(significantFigures)},
+    {"Show Significant Figures", "the To field counts significant figures, not decimals", ValueForm::Boolean, 0, Switch,
+     false, SHELL(showSignificant)},
     {"Keep History", "conversions are kept in the history", ValueForm::Boolean, 1, Switch, false, SHELL(keepHistory)},
 }};
 

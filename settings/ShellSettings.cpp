@@ -27,8 +27,8 @@ std::optional<std::int32_t> legalValue(const SettingRow& row, std::string_view t
 
 std::string illegalValueComplaint(const SettingRow& row, const std::string& text, std::int32_t used)
 {
-    std::string complaint = "In the settings file, \"" + std::string(row.key) + '=' + text + "\" ("
-                            + row.description + ") ";
+    std::string complaint =
+        "In the settings file, \"" + std::string(row.key) + '=' + text + "\" (" + row.description + ") ";
     if (ReadValue(row.form, text))
         complaint += "is not one of " + row.legal.Text();
     else

@@ -23,10 +23,10 @@ struct ShellSettings {
     std::int32_t decimalPlaces = 0;
     std::uint8_t language = 0;
     bool calcInRadians = false;
-    std::int32_t inchFraction = 0;  // the feet-inches line's denominator: 16, 32 or 64
+    std::int32_t inchFraction = 0;        // the feet-inches line's denominator: 16, 32 or 64
     std::int32_t significantFigures = 0;  // 1 to 19, for the To field when chosen and the every-unit table
-    bool showSignificant = false;          // the To field shows significant figures, not decimals
-    bool keepHistory = false;              // conversions enter the history
+    bool showSignificant = false;         // the To field shows significant figures, not decimals
+    bool keepHistory = false;             // conversions enter the history
 };
 
 // The popup calculator's switches that the settings file keeps.
@@ -38,7 +38,7 @@ struct CalculatorSwitches {
 // Where each setting lives while the program runs.
 struct SettingsHomes {
     ShellSettings& shell;
-    TQelUICtrl& uiCtrl;  // read-only colour and focus colour; its hot colour follows the focus colour
+    TQelUICtrl& uiCtrl;         // read-only colour and focus colour; its hot colour follows the focus colour
     bool& noTabStopOnReadOnly;  // the control library's own switch
     CalculatorSwitches& calculator;
 };

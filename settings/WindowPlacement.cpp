@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <charconv>
+#include <utility>
 
 namespace pelbrook {
 

@@ -111,7 +111,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name || kind == QAccessible::Description ? QString()
-                                                                              : QAccessibleWidget::text(kind);
+                                                                             : QAccessibleWidget::text(kind);
     }
 };
 

@@ -49,28 +49,50 @@ struct Place {
 
 // Where each button sits in the full and in the small layout.
 constexpr Place Places[] = {
-    {"CopyBtn", 0, Row::Tools, Row::Tools},        {"PasteBtn", 1, Row::Tools, Row::Tools},
-    {"CancelBtn", 4, Row::Tools, Row::Tools},      {"ExitBtn", 5, Row::Tools, Row::Tools},
-    {"SinBtn", 0, Row::Sci1, Row::Hidden},         {"CosBtn", 1, Row::Sci1, Row::Hidden},
-    {"TanBtn", 2, Row::Sci1, Row::Hidden},         {"PercentBtn", 3, Row::Sci1, Row::Digits3, 1, 4},
-    {"RadBtn", 4, Row::Sci1, Row::Hidden},         {"InvBtn", 5, Row::Sci1, Row::Hidden},
-    {"PowerBtn", 0, Row::Sci2, Row::Hidden},       {"SquareBtn", 1, Row::Sci2, Row::Hidden},
-    {"SqRootBtn", 2, Row::Sci2, Row::Hidden},      {"InvertBtn", 3, Row::Sci2, Row::Hidden},
-    {"LogBtn", 4, Row::Sci2, Row::Hidden},         {"LNBtn", 5, Row::Sci2, Row::Hidden},
-    {"SevenBtn", 0, Row::Digits1, Row::Digits1},   {"EightBtn", 1, Row::Digits1, Row::Digits1},
-    {"NineBtn", 2, Row::Digits1, Row::Digits1},    {"MultiplyBtn", 3, Row::Digits1, Row::Digits1},
-    {"AllClearBtn", 4, Row::Digits1, Row::Digits1}, {"MemoryClearBtn", 5, Row::Digits1, Row::Digits1},
-    {"FourBtn", 0, Row::Digits2, Row::Digits2},    {"FiveBtn", 1, Row::Digits2, Row::Digits2},
-    {"SixBtn", 2, Row::Digits2, Row::Digits2},     {"DivideBtn", 3, Row::Digits2, Row::Digits2},
-    {"ClearBtn", 4, Row::Digits2, Row::Digits2},   {"MemoryAddBtn", 5, Row::Digits2, Row::Digits2},
-    {"OneBtn", 0, Row::Digits3, Row::Digits3},     {"TwoBtn", 1, Row::Digits3, Row::Digits3},
-    {"ThreeBtn", 2, Row::Digits3, Row::Digits3},   {"AddBtn", 3, Row::Digits3, Row::Digits3},
-    {"PiBtn", 4, Row::Digits3, Row::Hidden},       {"MemorySubtractBtn", 5, Row::Digits3, Row::Digits3},
-    {"ZeroBtn", 0, Row::Digits4, Row::Digits4},    {"PointBtn", 1, Row::Digits4, Row::Digits4},
-    {"ChangeSignBtn", 2, Row::Digits4, Row::Digits4}, {"SubtractBtn", 3, Row::Digits4, Row::Digits4},
-    {"EBtn", 4, Row::Digits4, Row::Hidden},        {"MemoryRecallBtn", 5, Row::Digits4, Row::Digits4},
-    {"LeftBracketBtn", 0, Row::Digits5, Row::Digits5}, {"RightBracketBtn", 1, Row::Digits5, Row::Digits5},
-    {"BackSpaceBtn", 2, Row::Digits5, Row::Digits5}, {"EqualsBtn", 3, Row::Digits5, Row::Digits5, 3},
+    {"CopyBtn", 0, Row::Tools, Row::Tools},
+    {"PasteBtn", 1, Row::Tools, Row::Tools},
+    {"CancelBtn", 4, Row::Tools, Row::Tools},
+    {"ExitBtn", 5, Row::Tools, Row::Tools},
+    {"SinBtn", 0, Row::Sci1, Row::Hidden},
+    {"CosBtn", 1, Row::Sci1, Row::Hidden},
+    {"TanBtn", 2, Row::Sci1, Row::Hidden},
+    {"PercentBtn", 3, Row::Sci1, Row::Digits3, 1, 4},
+    {"RadBtn", 4, Row::Sci1, Row::Hidden},
+    {"InvBtn", 5, Row::Sci1, Row::Hidden},
+    {"PowerBtn", 0, Row::Sci2, Row::Hidden},
+    {"SquareBtn", 1, Row::Sci2, Row::Hidden},
+    {"SqRootBtn", 2, Row::Sci2, Row::Hidden},
+    {"InvertBtn", 3, Row::Sci2, Row::Hidden},
+    {"LogBtn", 4, Row::Sci2, Row::Hidden},
+    {"LNBtn", 5, Row::Sci2, Row::Hidden},
+    {"SevenBtn", 0, Row::Digits1, Row::Digits1},
+    {"EightBtn", 1, Row::Digits1, Row::Digits1},
+    {"NineBtn", 2, Row::Digits1, Row::Digits1},
+    {"MultiplyBtn", 3, Row::Digits1, Row::Digits1},
+    {"AllClearBtn", 4, Row::Digits1, Row::Digits1},
+    {"MemoryClearBtn", 5, Row::Digits1, Row::Digits1},
+    {"FourBtn", 0, Row::Digits2, Row::Digits2},
+    {"FiveBtn", 1, Row::Digits2, Row::Digits2},
+    {"SixBtn", 2, Row::Digits2, Row::Digits2},
+    {"DivideBtn", 3, Row::Digits2, Row::Digits2},
+    {"ClearBtn", 4, Row::Digits2, Row::Digits2},
+    {"MemoryAddBtn", 5, Row::Digits2, Row::Digits2},
+    {"OneBtn", 0, Row::Digits3, Row::Digits3},
+    {"TwoBtn", 1, Row::Digits3, Row::Digits3},
+    {"ThreeBtn", 2, Row::Digits3, Row::Digits3},
+    {"AddBtn", 3, Row::Digits3, Row::Digits3},
+    {"PiBtn", 4, Row::Digits3, Row::Hidden},
+    {"MemorySubtractBtn", 5, Row::Digits3, Row::Digits3},
+    {"ZeroBtn", 0, Row::Digits4, Row::Digits4},
+    {"PointBtn", 1, Row::Digits4, Row::Digits4},
+    {"ChangeSignBtn", 2, Row::Digits4, Row::Digits4},
+    {"SubtractBtn", 3, Row::Digits4, Row::Digits4},
+    {"EBtn", 4, Row::Digits4, Row::Hidden},
+    {"MemoryRecallBtn", 5, Row::Digits4, Row::Digits4},
+    {"LeftBracketBtn", 0, Row::Digits5, Row::Digits5},
+    {"RightBracketBtn", 1, Row::Digits5, Row::Digits5},
+    {"BackSpaceBtn", 2, Row::Digits5, Row::Digits5},
+    {"EqualsBtn", 3, Row::Digits5, Row::Digits5, 3},
 };
 
 // The top of a row: the full layout has two scientific rows above the digit block.
@@ -99,14 +121,33 @@ struct CharacterKey {
 };
 
 constexpr CharacterKey CharacterKeys[] = {
-    {'+', "AddBtn"},      {'-', "SubtractBtn"},     {'*', "MultiplyBtn"},    {'X', "MultiplyBtn"},
-    {'/', "DivideBtn"},   {'=', "EqualsBtn"},       {'(', "LeftBracketBtn"}, {')', "RightBracketBtn"},
-    {'A', "AllClearBtn"}, {'C', "ClearBtn"},        {'I', "InvertBtn"},      {'P', "PiBtn"},
-    {'R', "SqRootBtn"},   {'^', "PowerBtn"},        {'@', "RootKey"},        {'_', "ChangeSignBtn"},
+    {'+', "AddBtn"},
+    {'-', "SubtractBtn"},
+    {'*', "MultiplyBtn"},
+    {'X', "MultiplyBtn"},
+    {'/', "DivideBtn"},
+    {'=', "EqualsBtn"},
+    {'(', "LeftBracketBtn"},
+    {')', "RightBracketBtn"},
+    {'A', "AllClearBtn"},
+    {'C', "ClearBtn"},
+    {'I', "InvertBtn"},
+    {'P', "PiBtn"},
+    {'R', "SqRootBtn"},
+    {'^', "PowerBtn"},
+    {'@', "RootKey"},
+    {'_', "ChangeSignBtn"},
     // The scientific keys, so that every button has a key of its own.
-    {'S', "SinBtn"},      {'O', "CosBtn"},          {'T', "TanBtn"},         {'%', "PercentBtn"},
-    {'D', "RadBtn"},      {'V', "InvBtn"},          {'Q', "SquareBtn"},      {'L', "LogBtn"},
-    {'N', "LNBtn"},       {'E', "EBtn"},
+    {'S', "SinBtn"},
+    {'O', "CosBtn"},
+    {'T', "TanBtn"},
+    {'%', "PercentBtn"},
+    {'D', "RadBtn"},
+    {'V', "InvBtn"},
+    {'Q', "SquareBtn"},
+    {'L', "LogBtn"},
+    {'N', "LNBtn"},
+    {'E', "EBtn"},
 };
 
 const char* const DigitButtons[] = {"ZeroBtn", "OneBtn", "TwoBtn",   "ThreeBtn", "FourBtn",
@@ -120,14 +161,14 @@ struct CommandKey {
 };
 
 const CommandKey CommandKeys[] = {
-    {Qt::Key_Return, Qt::NoModifier, "EqualsBtn"},  {Qt::Key_Enter, Qt::NoModifier, "EqualsBtn"},
-    {Qt::Key_Escape, Qt::NoModifier, "CancelBtn"},  {Qt::Key_Backspace, Qt::NoModifier, "BackSpaceBtn"},
-    {Qt::Key_Delete, Qt::NoModifier, "ClearEntryKey"}, {Qt::Key_F10, Qt::NoModifier, "ExitBtn"},
-    {Qt::Key_X, Qt::ControlModifier, "ExitBtn"},    {Qt::Key_C, Qt::ControlModifier, "CopyBtn"},
-    {Qt::Key_Insert, Qt::ControlModifier, "CopyBtn"}, {Qt::Key_V, Qt::ControlModifier, "PasteBtn"},
-    {Qt::Key_Insert, Qt::ShiftModifier, "PasteBtn"},
-    {Qt::Key_L, Qt::ControlModifier, "MemoryClearBtn"}, {Qt::Key_P, Qt::ControlModifier, "MemoryAddBtn"},
-    {Qt::Key_Q, Qt::ControlModifier, "MemorySubtractBtn"}, {Qt::Key_R, Qt::ControlModifier, "MemoryRecallBtn"},
+    {Qt::Key_Return, Qt::NoModifier, "EqualsBtn"},       {Qt::Key_Enter, Qt::NoModifier, "EqualsBtn"},
+    {Qt::Key_Escape, Qt::NoModifier, "CancelBtn"},       {Qt::Key_Backspace, Qt::NoModifier, "BackSpaceBtn"},
+    {Qt::Key_Delete, Qt::NoModifier, "ClearEntryKey"},   {Qt::Key_F10, Qt::NoModifier, "ExitBtn"},
+    {Qt::Key_X, Qt::ControlModifier, "ExitBtn"},         {Qt::Key_C, Qt::ControlModifier, "CopyBtn"},
+    {Qt::Key_Insert, Qt::ControlModifier, "CopyBtn"},    {Qt::Key_V, Qt::ControlModifier, "PasteBtn"},
+    {Qt::Key_Insert, Qt::ShiftModifier, "PasteBtn"},     {Qt::Key_L, Qt::ControlModifier, "MemoryClearBtn"},
+    {Qt::Key_P, Qt::ControlModifier, "MemoryAddBtn"},    {Qt::Key_Q, Qt::ControlModifier, "MemorySubtractBtn"},
+    {Qt::Key_R, Qt::ControlModifier, "MemoryRecallBtn"},
 };
 
 std::function<void(TQelCalcForm&)> engineKey(void (IQelCalcEngine::*key)())
@@ -135,7 +176,10 @@ std::function<void(TQelCalcForm&)> engineKey(void (IQelCalcEngine::*key)())
     return [key](TQelCalcForm& form) { (form.Engine().*key)(); };
 }
 
-QString fromBytes(const std::string& text) { return QString::fromStdString(text); }
+QString fromBytes(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // The panel that holds the keyboard focus for the keypad, framed while it has it.
 class KeypadPanel : public QFrame {
@@ -158,8 +202,9 @@ protected:
 // ---- TQelCalcForm --------------------------------------------------------------------------
 
 TQelCalcForm::TQelCalcForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                  | Qt::WindowCloseButtonHint),
       m_engine(std::make_shared<TQelCalcEngine>())
 {
     // The font before any control: each takes it as it is made, and none is told of a change.
@@ -544,7 +589,7 @@ QString TQelCalcForm::keyDownButton(const QKeyEvent& event) const
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool keypadDecimal = event.modifiers().testFlag(Qt::KeypadModifier)
-                               && (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+        && (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
     if (keypadDecimal && modifiers == Qt::NoModifier)
         return QStringLiteral("PointBtn");
     for (const CommandKey& command : CommandKeys)

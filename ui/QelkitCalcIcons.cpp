@@ -51,8 +51,7 @@ QHash<DrawnKey, QPixmap>& drawnPictures()
 class TintedSvgEngine final : public QIconEngine {
 public:
     TintedSvgEngine(QString name, QByteArray svg, const QPalette& palette)
-        : m_name(std::move(name)),
-          m_svg(std::move(svg)),
+        : m_name(std::move(name)), m_svg(std::move(svg)),
           m_normal(palette.color(QPalette::Active, QPalette::ButtonText)),
           m_disabled(palette.color(QPalette::Disabled, QPalette::ButtonText))
     {

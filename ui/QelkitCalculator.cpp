@@ -18,7 +18,10 @@ namespace pelbrook {
 
 namespace {
 
-QString fromBytes(const std::string& text) { return QString::fromStdString(text); }
+QString fromBytes(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // The screen the user works on: the active window's, else the primary one.
 QScreen* workingScreen()
@@ -137,9 +140,10 @@ void TQelCalculator::readBack(const IQelCalcEngine& engine)
     m_value = engine.Value();
     m_resultText = fromBytes(engine.Display());
     m_memory = engine.Memory();
-    m_engineSettings = {engine.DecimalPlaces(),  engine.Precedence(),         engine.PrefixFunctions(),
-                        engine.BinaryPercent(),  engine.TrimTrailingZeroes(), engine.OperatorSameLine(),
-                        engine.LakhFormatting(), engine.ShowThousandsSeparators()};
+    m_engineSettings = {engine.DecimalPlaces(),      engine.Precedence(),
+                        engine.PrefixFunctions(),    engine.BinaryPercent(),
+                        engine.TrimTrailingZeroes(), engine.OperatorSameLine(),
+                        engine.LakhFormatting(),     engine.ShowThousandsSeparators()};
 }
 
 void TQelCalculator::SetCalcEditGlyph(const QIcon& picture)

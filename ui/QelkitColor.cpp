@@ -20,37 +20,37 @@ constexpr QPalette::ColorGroup Active = QPalette::Active;
 
 // The palette slot of each system colour number, in number order (25 is unused).
 constexpr PaletteSlot SystemColorSlots[] = {
-    {Active, QPalette::Button},              // 0 scroll bar
-    {Active, QPalette::Window},              // 1 desktop background
-    {Active, QPalette::Highlight},           // 2 active caption
-    {QPalette::Inactive, QPalette::Window},  // 3 inactive caption
-    {Active, QPalette::Window},              // 4 menu
-    {Active, QPalette::Base},                // 5 window
-    {Active, QPalette::WindowText},          // 6 window frame
-    {Active, QPalette::WindowText},          // 7 menu text
-    {Active, QPalette::Text},                // 8 window text
-    {Active, QPalette::HighlightedText},     // 9 caption text
-    {Active, QPalette::Button},              // 10 active border
-    {Active, QPalette::Button},              // 11 inactive border
-    {Active, QPalette::Dark},                // 12 application work space
-    {Active, QPalette::Highlight},           // 13 highlight
-    {Active, QPalette::HighlightedText},     // 14 highlight text
-    {Active, QPalette::Button},              // 15 button face
-    {Active, QPalette::Dark},                // 16 button shadow
-    {QPalette::Disabled, QPalette::Text},    // 17 grey text
-    {Active, QPalette::ButtonText},          // 18 button text
+    {Active, QPalette::Button},                  // 0 scroll bar
+    {Active, QPalette::Window},                  // 1 desktop background
+    {Active, QPalette::Highlight},               // 2 active caption
+    {QPalette::Inactive, QPalette::Window},      // 3 inactive caption
+    {Active, QPalette::Window},                  // 4 menu
+    {Active, QPalette::Base},                    // 5 window
+    {Active, QPalette::WindowText},              // 6 window frame
+    {Active, QPalette::WindowText},              // 7 menu text
+    {Active, QPalette::Text},                    // 8 window text
+    {Active, QPalette::HighlightedText},         // 9 caption text
+    {Active, QPalette::Button},                  // 10 active border
+    {Active, QPalette::Button},                  // 11 inactive border
+    {Active, QPalette::Dark},                    // 12 application work space
+    {Active, QPalette::Highlight},               // 13 highlight
+    {Active, QPalette::HighlightedText},         // 14 highlight text
+    {Active, QPalette::Button},                  // 15 button face
+    {Active, QPalette::Dark},                    // 16 button shadow
+    {QPalette::Disabled, QPalette::Text},        // 17 grey text
+    {Active, QPalette::ButtonText},              // 18 button text
     {QPalette::Inactive, QPalette::WindowText},  // 19 inactive caption text
-    {Active, QPalette::Light},               // 20 button highlight
-    {Active, QPalette::Shadow},              // 21 3-D dark shadow
-    {Active, QPalette::Midlight},            // 22 3-D light
-    {Active, QPalette::ToolTipText},         // 23 tool-tip text
-    {Active, QPalette::ToolTipBase},         // 24 tool-tip background
-    {Active, QPalette::Window},              // 25 unused
-    {Active, QPalette::Link},                // 26 hot light
-    {Active, QPalette::Highlight},           // 27 gradient active caption
-    {QPalette::Inactive, QPalette::Window},  // 28 gradient inactive caption
-    {Active, QPalette::Highlight},           // 29 menu highlight
-    {Active, QPalette::Window},              // 30 menu bar
+    {Active, QPalette::Light},                   // 20 button highlight
+    {Active, QPalette::Shadow},                  // 21 3-D dark shadow
+    {Active, QPalette::Midlight},                // 22 3-D light
+    {Active, QPalette::ToolTipText},             // 23 tool-tip text
+    {Active, QPalette::ToolTipBase},             // 24 tool-tip background
+    {Active, QPalette::Window},                  // 25 unused
+    {Active, QPalette::Link},                    // 26 hot light
+    {Active, QPalette::Highlight},               // 27 gradient active caption
+    {QPalette::Inactive, QPalette::Window},      // 28 gradient inactive caption
+    {Active, QPalette::Highlight},               // 29 menu highlight
+    {Active, QPalette::Window},                  // 30 menu bar
 };
 static_assert(std::size(SystemColorSlots) == 31, "one slot per system colour number 0 to 30");
 
@@ -65,7 +65,10 @@ void frameRect(QPainter& painter, const QRect& rect, const QColor& colour)
     painter.fillRect(QRect(rect.topRight(), QSize(1, rect.height())), colour);
 }
 
-QRect inset(const QRect& rect, int pixels) { return rect.adjusted(pixels, pixels, -pixels, -pixels); }
+QRect inset(const QRect& rect, int pixels)
+{
+    return rect.adjusted(pixels, pixels, -pixels, -pixels);
+}
 
 // The field's colour for a role, or the resolved colour when it is not "none".
 void setResolvedColor(QPalette& palette, QPalette::ColorRole role, TQelColor resolved,
@@ -141,9 +144,9 @@ void paintFlatFrame(QPainter& painter, const QRect& outer, const QColor& border,
         frameRect(painter, outer, background);
         frameRect(painter, inset(outer, 1), background);
         const QRect inner = inset(outer, 2);
-        painter.fillRect(QRect(QPoint(inner.left() - 2, outer.bottom() - borderSize + 1),
-                               QPoint(inner.right() + 2, outer.bottom())),
-                         border);
+        painter.fillRect(
+            QRect(QPoint(inner.left() - 2, outer.bottom() - borderSize + 1), QPoint(inner.right() + 2, outer.bottom())),
+            border);
         frameRect(painter, inner.adjusted(0, 0, 0, -1), background);
         return;
     }

@@ -37,8 +37,8 @@ QString shownName(std::string_view name)
 QString systemColourName(std::string_view name)
 {
     static const std::pair<const char*, const char*> abbreviations[] = {
-        {"Btn", "Button "}, {"Bk", "Background "}, {"Info", "Tool Tip "},
-        {"3DDk", "3D Dark "}, {"3D", "3D "}, {"AppWorkSpace", "Application Workspace "},
+        {"Btn", "Button "},   {"Bk", "Background "}, {"Info", "Tool Tip "},
+        {"3DDk", "3D Dark "}, {"3D", "3D "},         {"AppWorkSpace", "Application Workspace "},
     };
     QString spaced = shownName(name);
     for (const auto& [abbreviation, words] : abbreviations)
@@ -83,8 +83,9 @@ TQelColorPicker::TQelColorPicker(QWidget* parent) : QComboBox(parent)
         const QColor web(name);
         if (web.alpha() != 255)
             continue;  // "transparent": a colour value has no alpha
-        addColour(name, TQelColor::fromRgb(static_cast<std::uint8_t>(web.red()), static_cast<std::uint8_t>(web.green()),
-                                           static_cast<std::uint8_t>(web.blue())));
+        addColour(name,
+                  TQelColor::fromRgb(static_cast<std::uint8_t>(web.red()), static_cast<std::uint8_t>(web.green()),
+                                     static_cast<std::uint8_t>(web.blue())));
     }
     insertSeparator(count());
     for (const NamedColour& named : ColourNames()) {
@@ -137,11 +138,9 @@ void TQelColorPicker::describeChoice()
     const QVariant value = itemData(m_shownIndex, ColourRole);
     const bool unnamed = itemData(m_shownIndex, OtherRole).toBool() && value.isValid();
     const QColor colour = unnamed ? toQColor(TQelColor(value.toUInt()), palette()) : QColor();
-    setAccessibleDescription(colour.isValid() ? tr("red %1, green %2, blue %3")
-                                                    .arg(colour.red())
-                                                    .arg(colour.green())
-                                                    .arg(colour.blue())
-                                              : QString());
+    setAccessibleDescription(
+        colour.isValid() ? tr("red %1, green %2, blue %3").arg(colour.red()).arg(colour.green()).arg(colour.blue())
+                         : QString());
 }
 
 int TQelColorPicker::otherIndex() const
@@ -174,8 +173,8 @@ void TQelColorPicker::paintSwatch(int index)
 {
     const QVariant value = itemData(index, ColourRole);
     if (value.isValid())
-        setItemIcon(index, swatch(toQColor(TQelColor(value.toUInt()), palette()), palette().color(QPalette::Text),
-                                  iconSize()));
+        setItemIcon(
+            index, swatch(toQColor(TQelColor(value.toUInt()), palette()), palette().color(QPalette::Text), iconSize()));
 }
 
 void TQelColorPicker::changeEvent(QEvent* event)

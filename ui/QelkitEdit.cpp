@@ -6,18 +6,18 @@
 #include "ui/QelkitMessages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
-#include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyleFactory>
@@ -468,7 +468,7 @@ void TQelCustomEdit::handleKeyPress(QKeyEvent* event)
     if (OnCNKeyDown)
         OnCNKeyDown(this, key, shift);
     m_keypadDecimal = NumPadDecimal() && shift == Qt::NoModifier && event->modifiers().testFlag(Qt::KeypadModifier)
-                      && (key == Qt::Key_Period || key == Qt::Key_Comma);
+        && (key == Qt::Key_Period || key == Qt::Key_Comma);
     if (key != 0)
         keyDown(key, shift);
     if (key != 0 && OnKeyDown)

@@ -36,7 +36,7 @@ bool holdsPlacedControls(const QWidget& widget)
 {
     const QMetaObject* kind = widget.metaObject();
     return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject
-           || qobject_cast<const QToolBar*>(&widget);
+        || qobject_cast<const QToolBar*>(&widget);
 }
 
 // A one-line field or caption that already sized itself to its font is tall enough.

@@ -41,8 +41,8 @@ std::span<const TextEcho> echoesOf(TQelLabelStyle style)
 
 // Both alignments list the start, the centre and the end of the control's side, in that order.
 enum class Along : std::uint8_t { Start, Centre, End };
-static_assert(static_cast<int>(TQelLabelAttachAlignH::elhCenter) == static_cast<int>(Along::Centre) &&
-              static_cast<int>(TQelLabelAttachAlignV::elvBottom) == static_cast<int>(Along::End));
+static_assert(static_cast<int>(TQelLabelAttachAlignH::elhCenter) == static_cast<int>(Along::Centre)
+              && static_cast<int>(TQelLabelAttachAlignV::elvBottom) == static_cast<int>(Along::End));
 
 template <class Align>
 Along along(Align align)
@@ -73,7 +73,10 @@ QWidget* focusTaker(QWidget* control)
 }
 
 // Whole pixels by which the ink passes a layout edge; none where it stays inside.
-int overhang(qreal beyond) { return beyond > 0 ? int(std::ceil(beyond)) : 0; }
+int overhang(qreal beyond)
+{
+    return beyond > 0 ? int(std::ceil(beyond)) : 0;
+}
 
 }  // namespace
 
@@ -90,10 +93,10 @@ QString PlainCaption(const QString& caption)
 
 QPoint attachedLabelPosition(const QRect& control, const QSize& label, const TQelLabelAttachment& attachment)
 {
-    const int alongH = alignedStart(control.left(), control.width(), label.width(), attachment.marginH,
-                                    along(attachment.alignH));
-    const int alongV = alignedStart(control.top(), control.height(), label.height(), attachment.marginV,
-                                    along(attachment.alignV));
+    const int alongH =
+        alignedStart(control.left(), control.width(), label.width(), attachment.marginH, along(attachment.alignH));
+    const int alongV =
+        alignedStart(control.top(), control.height(), label.height(), attachment.marginV, along(attachment.alignV));
     switch (attachment.type) {
     case TQelLabelAttachType::elaLeft:
         return {control.left() - label.width() - attachment.marginH, alongV};
@@ -224,8 +227,8 @@ QMargins TQelCustomLabel::inkOverhang() const
     const QRectF ink = metrics.tightBoundingRect(shown);
     const int echo = echoesOf(m_labelStyle).empty() ? 0 : 1;
     return QMargins(overhang(layout.left() - ink.left()), overhang(layout.top() - ink.top()),
-                    overhang(ink.right() - layout.right()), overhang(ink.bottom() - layout.bottom())) +
-           echo;
+                    overhang(ink.right() - layout.right()), overhang(ink.bottom() - layout.bottom()))
+        + echo;
 }
 
 QSize TQelCustomLabel::sizeHint() const
@@ -235,11 +238,14 @@ QSize TQelCustomLabel::sizeHint() const
     const QSizeF layout = QFontMetricsF(font(), this).size(Qt::TextShowMnemonic, measuredCaption());
     const QMargins ink = inkOverhang();
     const QSize frame = rect().size() - contentsRect().size();
-    return QSize(int(std::ceil(layout.width())), int(std::ceil(layout.height()))) +
-           QSize(ink.left() + ink.right(), ink.top() + ink.bottom()) + frame + QSize(2 * margin(), 2 * margin());
+    return QSize(int(std::ceil(layout.width())), int(std::ceil(layout.height())))
+        + QSize(ink.left() + ink.right(), ink.top() + ink.bottom()) + frame + QSize(2 * margin(), 2 * margin());
 }
 
-QSize TQelCustomLabel::minimumSizeHint() const { return wordWrap() ? QLabel::minimumSizeHint() : sizeHint(); }
+QSize TQelCustomLabel::minimumSizeHint() const
+{
+    return wordWrap() ? QLabel::minimumSizeHint() : sizeHint();
+}
 
 void TQelCustomLabel::fitToCaption()
 {
@@ -250,16 +256,15 @@ void TQelCustomLabel::fitToCaption()
 int TQelCustomLabel::textFlags() const
 {
     const bool showMnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) != 0;
-    return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) |
-           (showMnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+    return static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0)
+        | (showMnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
 }
 
 void TQelCustomLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    const QRect area =
-        contentsRect().adjusted(margin(), margin(), -margin(), -margin()).marginsRemoved(inkOverhang());
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).marginsRemoved(inkOverhang());
     // The margins leave room for ink past the advance; the text must not be cut at the box.
     const int flags = textFlags() | Qt::TextDontClip;
     for (const TextEcho& echo : echoesOf(m_labelStyle)) {

@@ -19,8 +19,8 @@ void showModalBox(TQelMessageKind kind, const QString& title, const QString& tex
     static const struct {
         QMessageBox::Icon icon;
         const char* name;
-    } kinds[] = {{QMessageBox::Critical, "Error"}, {QMessageBox::Warning, "Warning"},
-                 {QMessageBox::Information, "Information"}};
+    } kinds[] = {
+        {QMessageBox::Critical, "Error"}, {QMessageBox::Warning, "Warning"}, {QMessageBox::Information, "Information"}};
     const auto& shown = kinds[static_cast<int>(kind)];
     QMessageBox box(shown.icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     // The icon says what kind of message it is; a screen reader names it so.

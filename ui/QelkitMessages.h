@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <exception>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace pelbrook {

@@ -16,7 +16,10 @@ namespace pelbrook {
 
 namespace {
 
-bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+bool isDigit(QChar ch)
+{
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
 
 // Trimming removes the blanks and control characters at both ends.
 QString trimmedText(const QString& text)
@@ -38,7 +41,7 @@ struct ComparisonPrefix {
 
 // Two-character operators come first so that "<>" is not read as "<".
 constexpr ComparisonPrefix ComparisonPrefixes[] = {
-    {TQelComparisonType::ecNotEqual, "<> ", "<>"}, {TQelComparisonType::ecLessEq, "<= ", "<="},
+    {TQelComparisonType::ecNotEqual, "<> ", "<>"},  {TQelComparisonType::ecLessEq, "<= ", "<="},
     {TQelComparisonType::ecGreaterEq, ">= ", ">="}, {TQelComparisonType::ecEqual, "= ", "="},
     {TQelComparisonType::ecGreater, "> ", ">"},     {TQelComparisonType::ecLess, "< ", "<"},
 };
@@ -106,9 +109,9 @@ QString TQelBaseNumericEdit::zeroPadded(const QString& digits, int signWidth) co
 
 void TQelBaseNumericEdit::checkBounds(bool below, bool above, const QString& lowerText, const QString& upperText)
 {
-    m_lastError = below   ? TQelBoundsValidationtype::evtBelowLower
-                  : above ? TQelBoundsValidationtype::evtAboveUpper
-                          : TQelBoundsValidationtype::evtNone;
+    m_lastError = below ? TQelBoundsValidationtype::evtBelowLower
+        : above         ? TQelBoundsValidationtype::evtAboveUpper
+                        : TQelBoundsValidationtype::evtNone;
     if (m_lastError == TQelBoundsValidationtype::evtNone)
         return;
     if (OnBoundsError)
@@ -457,7 +460,7 @@ void TQelPosEdit::RefreshText()
     const TextSwitchScope switches(BlankWhenZero(), ShowPosSign());
     const SeparatorScope separators(thousandsInEffect(), DecimalSeparator());
     QString shown = NumberText(ShowThousandSeparators() ? Int64ToGroupedText(m_intValue, LakhFormatting())
-                                                       : Int64ToText(m_intValue));
+                                                        : Int64ToText(m_intValue));
     if (!shown.isEmpty()) {
         const bool hasSign = shown.front() == QLatin1Char('-') || shown.front() == QLatin1Char('+');
         shown = hasSign ? shown.front() + zeroPadded(shown.mid(1), 1) : zeroPadded(shown, 0);
@@ -479,7 +482,7 @@ void TQelPosEdit::ReadValueFromText()
 void TQelPosEdit::ValidateBounds()
 {
     if (BoundsEnabled())
-        checkBounds(m_intValue < m_boundLower, m_intValue > m_boundUpper, NumberText(IntToText(m_boundLower)),
+        checkBounds(m_intValue<m_boundLower, m_intValue> m_boundUpper, NumberText(IntToText(m_boundLower)),
                     NumberText(IntToText(m_boundUpper)));
 }
 

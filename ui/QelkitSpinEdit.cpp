@@ -32,8 +32,7 @@ QToolButton* makeRepeatingButton(QWidget* parent, Qt::ArrowType arrow, const cha
 }  // namespace
 
 TQelPosSpinEdit::TQelPosSpinEdit(QWidget* parent)
-    : TQelCustomBtnPanel(parent),
-      m_editor(new TQelPosEdit(this)),
+    : TQelCustomBtnPanel(parent), m_editor(new TQelPosEdit(this)),
       m_upButton(makeRepeatingButton(this, Qt::UpArrow, "Increase", m_interval)),
       m_downButton(makeRepeatingButton(this, Qt::DownArrow, "Decrease", m_interval))
 {

@@ -21,12 +21,15 @@ namespace {
 
 // The scheme of each kind that is completed by a scheme alone, in enumeration order.
 constexpr const char* Schemes[] = {
-    "http://", "mailto:", "ftp://", "https://", "news:", "nntp://",
-    "telnet://", "gopher://", "wais://", "file://", "prospero://",
+    "http://",   "mailto:",   "ftp://",  "https://", "news:",       "nntp://",
+    "telnet://", "gopher://", "wais://", "file://",  "prospero://",
 };
 static_assert(std::size(Schemes) == static_cast<std::size_t>(TQelUrlType::urlSkypeCall));
 
-bool startsWithAnyCase(const QString& text, const QString& start) { return text.startsWith(start, Qt::CaseInsensitive); }
+bool startsWithAnyCase(const QString& text, const QString& start)
+{
+    return text.startsWith(start, Qt::CaseInsensitive);
+}
 
 // Puts the scheme in front unless the link already begins with it, in any letter case.
 QString withScheme(const QString& url, const QString& scheme)
@@ -94,8 +97,7 @@ bool TQelUrlLabel::OpenLink()
 void TQelUrlLabel::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier &&
-        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
+    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
         OpenLink();
     else
         TQelCustomLabel::keyPressEvent(event);

@@ -10,8 +10,21 @@
 namespace pelbrook {
 
 enum class TQelUrlType : std::uint8_t {
-    urlHTTP, urlMailTo, urlFTP, urlHTTPS, urlNews, urlNNTP, urlTelnet, urlGopher, urlWAIS, urlFile,
-    urlProspero, urlSkypeCall, urlCallTo, urlCustom, urlCustomPrefix
+    urlHTTP,
+    urlMailTo,
+    urlFTP,
+    urlHTTPS,
+    urlNews,
+    urlNNTP,
+    urlTelnet,
+    urlGopher,
+    urlWAIS,
+    urlFile,
+    urlProspero,
+    urlSkypeCall,
+    urlCallTo,
+    urlCustom,
+    urlCustomPrefix
 };
 
 // The link as it is handed to the shell: completed with the scheme its kind asks for.

@@ -42,7 +42,7 @@ protected:
         for (const QAction* action : menu().actions())
             if (!action->isSeparator())
                 entries << action->text()
-                               + (action->shortcut().isEmpty() ? QString() : u'\t' + action->shortcut().toString());
+                        + (action->shortcut().isEmpty() ? QString() : u'\t' + action->shortcut().toString());
         menu().hide();
         return entries;
     }
@@ -72,7 +72,8 @@ TEST_F(FavouritesTest, PinWithCtrlDJumpWithAltNumber)
     key(Qt::Key_D, Qt::ControlModifier);  // unpins the pair shown
     EXPECT_FALSE(star().isChecked());
     EXPECT_EQ(menuEntries(), (QStringList{"&Pin This Pair\tCtrl+D", "&1 Distance (Length): Feet → Metres\tAlt+1"}));
-    EXPECT_EQ(menu().actions().constFirst()->toolTip(), "Pins the pair shown to the Favourites menu, or unpins it (Ctrl+D)")
+    EXPECT_EQ(menu().actions().constFirst()->toolTip(),
+              "Pins the pair shown to the Favourites menu, or unpins it (Ctrl+D)")
         << "the entry is the window's own command";
 
     m_form->close();

@@ -44,11 +44,11 @@ enum class Opener { Button, AltDown };
 struct PopupCase {
     const char* name;
     Opener opener;
-    const char* keys;           // typed into the popup
-    Qt::Key leaveKey;           // the key that closes it
-    Extended from;              // From's value afterwards; it starts at 7
-    const char* fromText;       // as From shows it
-    const char* to;             // the Inches shown in To
+    const char* keys;      // typed into the popup
+    Qt::Key leaveKey;      // the key that closes it
+    Extended from;         // From's value afterwards; it starts at 7
+    const char* fromText;  // as From shows it
+    const char* to;        // the Inches shown in To
 };
 
 class FromPopupTest : public FromCalculatorTest, public ::testing::WithParamInterface<PopupCase> {};
@@ -125,11 +125,10 @@ TEST_P(FromCalculatorSwitchesTest, SettingsReachTheComponentAndThePopup)
 INSTANTIATE_TEST_SUITE_P(
     Files, FromCalculatorSwitchesTest,
     ::testing::Values(SwitchesCase{"BuiltIn", "", true, true, true, 4},
-                      SwitchesCase{"AllOff", "[Defaults]\nCalc in Radians=0\nPrefix Functions=0\nPrecedence=0\n",
-                                   false, false, false, 4},
-                      SwitchesCase{"PrefixOnly",
-                                   "[Defaults]\nDecimal Places=7\nPrefix Functions=1\nPrecedence=0\n", true,
-                                   true, false, 7}),
+                      SwitchesCase{"AllOff", "[Defaults]\nCalc in Radians=0\nPrefix Functions=0\nPrecedence=0\n", false,
+                                   false, false, 4},
+                      SwitchesCase{"PrefixOnly", "[Defaults]\nDecimal Places=7\nPrefix Functions=1\nPrecedence=0\n",
+                                   true, true, false, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FromCalculatorTest, TheDecimalsSpinSetsTheComponentsDecimals)

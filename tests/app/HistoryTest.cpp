@@ -80,8 +80,9 @@ TEST_F(HistoryTest, SwapLeavingFromAndUnitsAfterTypingEnterItNotKeystrokes)
     typeFrom("20");
     clickUnit(toList(), "Inches");  // units changed after typing: the conversion seen before
     // The lines are the Copy button's, with From as it shows once left.
-    EXPECT_EQ(lines(), (std::vector<std::string>{"20.0000 Metres = 65.6168 Feet", "10.0000 Metres = 32.8084 Feet",
-                                                 "3 Feet = 0.9144 Metres"}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"20.0000 Metres = 65.6168 Feet", "10.0000 Metres = 32.8084 Feet",
+                                        "3 Feet = 0.9144 Metres"}));
     clickUnit(toList(), "Yards");  // nothing typed since
     key(Qt::Key_R, Qt::ControlModifier);
     key(Qt::Key_R, Qt::ControlModifier);

@@ -166,7 +166,7 @@ TEST_F(InfoDialogsTest, PagedDialogsOpenOnTheirFirstPageEveryTime)
 {
     start();
     const std::pair<const char*, std::function<void()>> dialogs[] = {{"about", ShowAboutDialog},
-                                                                      {"products", ShowProductsDialog}};
+                                                                     {"products", ShowProductsDialog}};
     for (const auto& [name, show] : dialogs) {
         std::vector<int> pages;
         for (int run = 0; run < 2; ++run) {

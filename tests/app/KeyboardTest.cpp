@@ -54,8 +54,8 @@ TEST_F(MainFormTest, KeyboardAloneReachesEveryPartAndCommand)
     EXPECT_EQ(focused(), &toList());
     QTest::keyClick(focused(), Qt::Key_End);
     EXPECT_EQ(fromEditor().text(), "2.0000") << "shown again with the decimals on leaving";
-    const QString expected = QStringLiteral("2.0000 ") + fromList().SelectedName() + QStringLiteral(" = ") + to().AsString()
-                             + QLatin1Char(' ') + toList().SelectedName();
+    const QString expected = QStringLiteral("2.0000 ") + fromList().SelectedName() + QStringLiteral(" = ")
+        + to().AsString() + QLatin1Char(' ') + toList().SelectedName();
     EXPECT_NE(to().AsString(), "2.0000") << "the arrow keys picked other units and converted";
 
     QGuiApplication::clipboard()->clear();
@@ -112,8 +112,7 @@ TEST_F(MainFormTest, EveryControlHasAnAccessibleName)
         QString name = widget->accessibleName();
         for (QWidget* up = widget->parentWidget(); name.isEmpty() && up && up != m_form.get(); up = up->parentWidget())
             name = up->focusProxy() == widget ? up->accessibleName() : QString();
-        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className() << " "
-                                     << widget->objectName().toStdString();
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
 }
 

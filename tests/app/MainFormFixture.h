@@ -43,9 +43,10 @@ protected:
     MainFormTest() : m_separators(',', '.')
     {
         ::setenv("XDG_CONFIG_HOME", m_folder.path().c_str(), 1);
-        m_previousPresenter = setMessageBoxPresenter([this](TQelMessageKind, const QString& title, const QString& text) {
-            m_boxes.push_back({title, text});
-        });
+        m_previousPresenter =
+            setMessageBoxPresenter([this](TQelMessageKind, const QString& title, const QString& text) {
+                m_boxes.push_back({title, text});
+            });
         m_previousOpener = SetDocumentOpener([this](const QUrl& document) {
             m_opened.push_back(document);
             return true;

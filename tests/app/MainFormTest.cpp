@@ -133,7 +133,8 @@ TEST_F(MainFormTest, UnreadableTextLeavesToEmptyAndSaysWhy)
     EXPECT_TRUE(hintLine().Caption().contains("unknown word 'abc'")) << hintLine().Caption().toStdString();
     typeFrom(QStringLiteral("3"));
     EXPECT_EQ(to().AsString(), "3.0000");
-    EXPECT_EQ(hintLine().Caption(), "Hold your Mouse over the various fields to receive Hints about what is happening.");
+    EXPECT_EQ(hintLine().Caption(),
+              "Hold your Mouse over the various fields to receive Hints about what is happening.");
 }
 
 TEST_F(MainFormTest, DecimalsRedisplayTheResult)
@@ -194,8 +195,9 @@ TEST_F(MainFormTest, SettingsOutsideTheirLegalValuesGiveTheDefaults)
                                          "used."))
         << m_boxes[0].text.toStdString();
     m_form->close();
-    EXPECT_EQ(readWhole(settingsPath()).find("[Defaults]\nTab Displayed=0\nLanguage=0\nDecimal Places=4\nInch "
-                                             "Fraction=16\n"),
+    EXPECT_EQ(readWhole(settingsPath())
+                  .find("[Defaults]\nTab Displayed=0\nLanguage=0\nDecimal Places=4\nInch "
+                        "Fraction=16\n"),
               0u);
     EXPECT_EQ(m_boxes.size(), 1u) << "no box at exit";
 }

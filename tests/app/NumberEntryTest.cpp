@@ -9,7 +9,8 @@
 namespace pelbrook {
 namespace {
 
-const QString kIdleHint = QStringLiteral("Hold your Mouse over the various fields to receive Hints about what is happening.");
+const QString kIdleHint =
+    QStringLiteral("Hold your Mouse over the various fields to receive Hints about what is happening.");
 
 // German separators: the comma is the decimal separator, the point groups thousands, so 1.5
 // cannot be one and a half and is not read as fifteen either.
@@ -26,8 +27,9 @@ TEST_F(MainFormTest, GermanSeparatorsTakeTheCommaAndRefuseAStrayPoint)
 
     typeFrom(QStringLiteral("1.5"));
     EXPECT_EQ(to().AsString(), "");
-    EXPECT_EQ(hintLine().Caption(), "The From value cannot be converted: misplaced thousands separator in '1.5' "
-                                    "(the decimal separator is ',')");
+    EXPECT_EQ(hintLine().Caption(),
+              "The From value cannot be converted: misplaced thousands separator in '1.5' "
+              "(the decimal separator is ',')");
 
     typeFrom(QStringLiteral("1.234,5"));
     EXPECT_EQ(to().AsString(), "14.814,0000") << "the point where it groups";
@@ -77,8 +79,11 @@ TEST_F(MainFormTest, FeetAndInchesAsTheLineWritesThem)
     clickTab(3);
     clickUnit(fromList(), "Feet");
     clickUnit(toList(), "Inches");
-    for (const auto& [text, inches] : {std::pair{"3′ 11 ¼″", "47.2500"}, {"−2′ 6 ⅜″", "-30.3750"},
-                                        {"0 ⁵⁄₁₆″", "0.3125"}, {"11 5⁄16″", "11.3125"}, {"3'11\"", "47.0000"}}) {
+    for (const auto& [text, inches] : {std::pair{"3′ 11 ¼″", "47.2500"},
+                                       {"−2′ 6 ⅜″", "-30.3750"},
+                                       {"0 ⁵⁄₁₆″", "0.3125"},
+                                       {"11 5⁄16″", "11.3125"},
+                                       {"3'11\"", "47.0000"}}) {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
         from().setFocus(Qt::TabFocusReason);
         from().SelectAll();

@@ -72,10 +72,7 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
-    static QWidget& focused(QWidget& window)
-    {
-        return window.focusWidget() ? *window.focusWidget() : window;
-    }
+    static QWidget& focused(QWidget& window) { return window.focusWidget() ? *window.focusWidget() : window; }
 
     // A key where the focus is; an accelerator's click lands once its animation is over.
     static void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -362,8 +359,9 @@ TEST_F(OptionsTest, KeyboardAloneReachesEveryControl)
     start();
     withOptions([&](TOptionsForm& form) {
         const std::vector<std::pair<Qt::Key, std::vector<const char*>>> pages{
-            {Qt::Key_D, {"DefaultsBtn", "PlainBtn", "OkBtn", "CancelBtn", "ROCCB", "FocusCCB", "TabStopCB", "ExitBtnCB",
-                         "InchFractionCB"}},
+            {Qt::Key_D,
+             {"DefaultsBtn", "PlainBtn", "OkBtn", "CancelBtn", "ROCCB", "FocusCCB", "TabStopCB", "ExitBtnCB",
+              "InchFractionCB"}},
             {Qt::Key_H, {"ToolTipCB", "TTPause", "TTHidePause", "TTShortPause", "HintCCB"}},
             {Qt::Key_L, {"PrefixFnCB", "PrecedenceCB"}},
         };

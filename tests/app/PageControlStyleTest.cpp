@@ -21,10 +21,9 @@ TEST(ReadableColours, TextStandsOutByContrast)
         const char* background;
         bool readable;
     } cases[] = {
-        {"#000000", "#ffffff", true},
-        {"#0000ff", "#f0f0f0", true},   // the light palette's link colour
-        {"#0000ff", "#353535", false},  // the same on a dark window
-        {"#8ab4f8", "#353535", true},   // a dark theme's light link colour
+        {"#000000", "#ffffff", true},  {"#0000ff", "#f0f0f0", true},  // the light palette's link colour
+        {"#0000ff", "#353535", false},                                // the same on a dark window
+        {"#8ab4f8", "#353535", true},                                 // a dark theme's light link colour
         {"#777777", "#888888", false},
     };
     for (const auto& c : cases)
@@ -107,8 +106,10 @@ TEST(PageControlStyle, ActiveTabColourIsReadableOnTheWindow)
         pages.setPalette(palette);
         TQelUICtrl look;
         StylePageControl(pages, look);
-        const QString selected = QStringLiteral("QTabBar::tab:selected { font-weight: bold; color: %1; }").arg(c.expected.name());
-        EXPECT_TRUE(pages.tabBar()->styleSheet().contains(selected)) << c.name << ": " << pages.tabBar()->styleSheet().toStdString();
+        const QString selected =
+            QStringLiteral("QTabBar::tab:selected { font-weight: bold; color: %1; }").arg(c.expected.name());
+        EXPECT_TRUE(pages.tabBar()->styleSheet().contains(selected))
+            << c.name << ": " << pages.tabBar()->styleSheet().toStdString();
     }
 }
 

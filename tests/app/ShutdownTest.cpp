@@ -121,8 +121,9 @@ TEST_F(MainFormTest, StoredPlacementIsUsedAndKeptOnTheDesktop)
     start();
     m_form->hide();
     const QRect desktop = m_form->screen()->availableVirtualGeometry();
-    ShowWithPlacement(*m_form, "200,0,1," + std::to_string(desktop.right() + 300) + ",50,"
-                                   + std::to_string(desktop.right() + 1010) + ",450");
+    ShowWithPlacement(*m_form,
+                      "200,0,1," + std::to_string(desktop.right() + 300) + ",50,"
+                          + std::to_string(desktop.right() + 1010) + ",450");
     EXPECT_EQ(m_form->frameGeometry().right(), desktop.right()) << "moved back onto the desktop, frame and all";
     EXPECT_EQ(m_form->geometry().width(), 710);
     const int right = m_form->geometry().right() + 1;
@@ -134,8 +135,8 @@ TEST_F(MainFormTest, StoredPlacementIsUsedAndKeptOnTheDesktop)
 TEST_F(MainFormTest, AStoredSizeLargerThanTheDesktopIsCutToIt)
 {
     start();
-    for (const char* stored : {"200,0,1,0,0,40000,40000", "200,0,1,200,100,99999999,99999999",
-                               "200,0,1,-2147483648,0,2147483647,400"}) {
+    for (const char* stored :
+         {"200,0,1,0,0,40000,40000", "200,0,1,200,100,99999999,99999999", "200,0,1,-2147483648,0,2147483647,400"}) {
         m_form->hide();
         const QRect desktop = m_form->screen()->availableVirtualGeometry();
         ShowWithPlacement(*m_form, stored);

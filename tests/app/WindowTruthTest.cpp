@@ -156,7 +156,8 @@ TEST_F(MainFormTest, EveryUnitTableIsOneTabStopAndCopiesWhole)
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied.count(QLatin1Char('\n')), table().rowCount()) << "the whole table";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_FALSE(table().isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &table()) << "Tab leaves the table";
+    EXPECT_FALSE(table().isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &table())
+        << "Tab leaves the table";
 
     // The context menu offers the row the click was on; it runs its own loop, so the
     // item is picked from inside that loop.

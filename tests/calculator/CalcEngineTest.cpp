@@ -279,8 +279,7 @@ TEST_F(CalcEngine, Percent)
             {"immediate percent of a product", "200 * 10 % =", "4,000.0000"},
             {"immediate percent alone gives 0", "50 %", "0.0000"},
             {"immediate percent of nothing typed", "200 * ( 10 ) %", "20.0000"},
-            {"immediate percent overflow is an error", "1 E 4000 + 1 E 4000 %", "Error!",
-             "Floating point overflow"},
+            {"immediate percent overflow is an error", "1 E 4000 + 1 E 4000 %", "Error!", "Floating point overflow"},
         },
         [](TQelCalcEngine& engine) { engine.SetBinaryPercent(false); });
 }
@@ -557,10 +556,10 @@ TEST_F(CalcEngine, Constants)
         Extended value;
     };
     const ConstantCase rows[] = {
-        {"pi", 0xc.90fdaa22168c235p-2L},        // the extended value nearest pi
-        {"e", 0xa.df85458a2bb4a9bp-2L},         // nearest e
-        {"euler", 0x9.3c467e37db0c7a5p-4L},     // nearest Euler's gamma
-        {"golden", 0x9.e3779b97f4a7c16p-4L},    // nearest (sqrt 5 - 1) / 2
+        {"pi", 0xc.90fdaa22168c235p-2L},      // the extended value nearest pi
+        {"e", 0xa.df85458a2bb4a9bp-2L},       // nearest e
+        {"euler", 0x9.3c467e37db0c7a5p-4L},   // nearest Euler's gamma
+        {"golden", 0x9.e3779b97f4a7c16p-4L},  // nearest (sqrt 5 - 1) / 2
         {"c", 299792458},
         {"g", 9.80665L},
     };
@@ -699,24 +698,48 @@ struct FormatCase {
 };
 
 void noSetup(TQelCalcEngine&) {}
-void trimmed(TQelCalcEngine& engine) { engine.SetTrimTrailingZeroes(true); }
-void ungrouped(TQelCalcEngine& engine) { engine.SetShowThousandsSeparators(false); }
-void lakh(TQelCalcEngine& engine) { engine.SetLakhFormatting(true); }
-void scientific(TQelCalcEngine& engine) { engine.SetSciNotation(true); }
+void trimmed(TQelCalcEngine& engine)
+{
+    engine.SetTrimTrailingZeroes(true);
+}
+void ungrouped(TQelCalcEngine& engine)
+{
+    engine.SetShowThousandsSeparators(false);
+}
+void lakh(TQelCalcEngine& engine)
+{
+    engine.SetLakhFormatting(true);
+}
+void scientific(TQelCalcEngine& engine)
+{
+    engine.SetSciNotation(true);
+}
 void autoRange(TQelCalcEngine& engine)
 {
     engine.SetSciNotation(true);
     engine.SetSciAutoRange(true);
 }
-void autoRangeOnly(TQelCalcEngine& engine) { engine.SetSciAutoRange(true); }
-void eighteenPlaces(TQelCalcEngine& engine) { engine.SetDecimalPlaces(18); }
+void autoRangeOnly(TQelCalcEngine& engine)
+{
+    engine.SetSciAutoRange(true);
+}
+void eighteenPlaces(TQelCalcEngine& engine)
+{
+    engine.SetDecimalPlaces(18);
+}
 void lakhWholeNumbers(TQelCalcEngine& engine)
 {
     engine.SetLakhFormatting(true);
     engine.SetDecimalPlaces(0);
 }
-void eightCharacters(TQelCalcEngine& engine) { engine.SetMaxDisplayLength(8); }
-void sixCharacters(TQelCalcEngine& engine) { engine.SetMaxDisplayLength(6); }
+void eightCharacters(TQelCalcEngine& engine)
+{
+    engine.SetMaxDisplayLength(8);
+}
+void sixCharacters(TQelCalcEngine& engine)
+{
+    engine.SetMaxDisplayLength(6);
+}
 void scientificInEight(TQelCalcEngine& engine)
 {
     engine.SetSciNotation(true);
@@ -739,8 +762,7 @@ TEST_F(CalcEngine, FormatValue)
         {"auto range: below the range", autoRange, 0.00001L, "1.0000E-5"},
         {"auto range alone changes nothing", autoRangeOnly, 1E7L, "10,000,000.0000"},
         {"cut to 26 characters", eighteenPlaces, 123456789.123456789L, "123,456,789.12345678900000"},
-        {"integer digits are never cut", lakhWholeNumbers, -123456789012345678.0L,
-         "-1,23,45,67,89,01,23,45,678"},
+        {"integer digits are never cut", lakhWholeNumbers, -123456789012345678.0L, "-1,23,45,67,89,01,23,45,678"},
         {"cut within the fraction", eightCharacters, 1234.5678L, "1,234.56"},
         {"no bare separator after a cut", sixCharacters, 1234.5678L, "1,234"},
         {"whole number longer than the limit", sixCharacters, 1234567, "1,234,567"},
@@ -761,7 +783,10 @@ struct MissingOperandCase {
     const char* keys;
 };
 
-void prefixed(TQelCalcEngine& engine) { engine.SetPrefixFunctions(true); }
+void prefixed(TQelCalcEngine& engine)
+{
+    engine.SetPrefixFunctions(true);
+}
 void percentLeftStacked(TQelCalcEngine& engine)
 {
     press(engine, "5 %");
@@ -857,9 +882,13 @@ TEST_F(CalcEngine, Tape)
     const TapeCase rows[] = {
         {"one line per key", false, "5 + 3 =", {"5.0000", "+", "3.0000", "=", "8.0000"}},
         {"operators on the value's line", true, "5 + 3 =", {"5.0000", "+ 3.0000", "= 8.0000"}},
-        {"power and brackets", false, "2 x^y ( 1 + 2 ) =",
+        {"power and brackets",
+         false,
+         "2 x^y ( 1 + 2 ) =",
          {"2.0000", "x ^ y", "(", "1.0000", "+", "2.0000", ")", "=", "8.0000"}},
-        {"operators held for one line join, none is lost", true, "2 / ( 3 + 5 ) =",
+        {"operators held for one line join, none is lost",
+         true,
+         "2 / ( 3 + 5 ) =",
          {"2.0000", "/ ( 3.0000", "+ 5.0000", ")", "= 0.2500"}},
         {"root", false, "8 inv x^y 3", {"8.0000", "x ^ 1/y"}},
         {"change sign of a result", false, "5 = +/-", {"5.0000", "=", "5.0000", "+/-"}},

@@ -5,9 +5,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <ios>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,8 +229,7 @@ TEST(MathTests, GammaFamily)
         {"ln gamma of -3", [] { return XLnGamma(-3); }, "Not Defined for that Value"},
         {"ln gamma where gamma is negative", [] { return XLnGamma(-0.5L); }, "Invalid floating point operation"},
         {"gamma overflows", [] { return XGamma(1760); }, "Floating point overflow"},
-        {"reciprocal gamma far out overflows", [] { return XRecGamma(-123456789012.5L); },
-         "Floating point overflow"},
+        {"reciprocal gamma far out overflows", [] { return XRecGamma(-123456789012.5L); }, "Floating point overflow"},
     });
 }
 
@@ -250,12 +249,31 @@ TEST(MathTests, ExactWhereTheResultIsRepresentable)
 {
     // (n - 1)! for n = 1..26; 25! is the last that the 64-bit significand holds.
     const std::pair<int, Extended> factorials[] = {
-        {1, 1.0L}, {2, 1.0L}, {3, 2.0L}, {4, 6.0L}, {5, 24.0L}, {6, 120.0L}, {7, 720.0L}, {8, 5040.0L},
-        {9, 40320.0L}, {10, 362880.0L}, {11, 3628800.0L}, {12, 39916800.0L}, {13, 479001600.0L},
-        {14, 6227020800.0L}, {15, 87178291200.0L}, {16, 1307674368000.0L}, {17, 20922789888000.0L},
-        {18, 355687428096000.0L}, {19, 6402373705728000.0L}, {20, 121645100408832000.0L},
-        {21, 2432902008176640000.0L}, {22, 51090942171709440000.0L}, {23, 1124000727777607680000.0L},
-        {24, 25852016738884976640000.0L}, {25, 620448401733239439360000.0L},
+        {1, 1.0L},
+        {2, 1.0L},
+        {3, 2.0L},
+        {4, 6.0L},
+        {5, 24.0L},
+        {6, 120.0L},
+        {7, 720.0L},
+        {8, 5040.0L},
+        {9, 40320.0L},
+        {10, 362880.0L},
+        {11, 3628800.0L},
+        {12, 39916800.0L},
+        {13, 479001600.0L},
+        {14, 6227020800.0L},
+        {15, 87178291200.0L},
+        {16, 1307674368000.0L},
+        {17, 20922789888000.0L},
+        {18, 355687428096000.0L},
+        {19, 6402373705728000.0L},
+        {20, 121645100408832000.0L},
+        {21, 2432902008176640000.0L},
+        {22, 51090942171709440000.0L},
+        {23, 1124000727777607680000.0L},
+        {24, 25852016738884976640000.0L},
+        {25, 620448401733239439360000.0L},
         {26, 15511210043330985984000000.0L},
     };
     for (const auto& [n, factorial] : factorials)
@@ -304,7 +322,10 @@ TEST(MathTests, DegreesExactOnTheUnitCircle)
             EXPECT_EQ(XCosIn(angle - 90, Degrees), point.sine) << "cos x = sin(x + 90)";
         }
         for (const int degrees : {45, 135, 225, 315, 0, 180})
-            EXPECT_EQ(XTanIn(degrees + 360 * turn, Degrees), degrees % 180 == 0 ? 0 : degrees % 180 == 45 ? 1 : -1)
+            EXPECT_EQ(XTanIn(degrees + 360 * turn, Degrees),
+                      degrees % 180 == 0        ? 0
+                          : degrees % 180 == 45 ? 1
+                                                : -1)
                 << degrees << " + " << static_cast<double>(turn) << " turns";
     }
     EXPECT_FALSE(std::signbit(XCosIn(90, Degrees))) << "cos 90 is 0, not -0";
@@ -521,7 +542,8 @@ TEST(MathTests, DegreesGradsAndGammaBesideAPoleCorrectlyRounded)
         {"XSinIn(89.999, Degrees)", [] { return XSinIn(89.999L, Degrees); }, 0xf.fffffff5888e8dp-4L},
         {"XSinIn(3600030.5, Degrees)", [] { return XSinIn(3600030.5L, Degrees); }, 0x8.1ee08be61b0ad82p-4L},
         {"XSinIn(-1e15, Degrees)", [] { return XSinIn(-1e15L, Degrees); }, 0xf.c1c5c6408e0badp-4L},
-        {"XSinIn(123456789012345678, Degrees)", [] { return XSinIn(123456789012345678, Degrees); }, -0x9.e3779b97f4a7c16p-5L},
+        {"XSinIn(123456789012345678, Degrees)", [] { return XSinIn(123456789012345678, Degrees); },
+         -0x9.e3779b97f4a7c16p-5L},
         {"XCosIn(1, Degrees)", [] { return XCosIn(1, Degrees); }, 0xf.ff604bfad7c4dcfp-4L},
         {"XCosIn(59.9, Degrees)", [] { return XCosIn(59.9L, Degrees); }, 0x8.06301f6b1562f56p-4L},
         {"XCosIn(89.999, Degrees)", [] { return XCosIn(89.999L, Degrees); }, 0x9.268a908a9b6f79ap-19L},

@@ -61,12 +61,12 @@ TEST(CliOptions, BatchFromDashOrFromAPipe)
 TEST(CliOptions, UsageErrors)
 {
     const std::initializer_list<std::string_view> bad[] = {
-        {"1", "m"},                      // too few operands
-        {"1", "m", "ft", "in"},          // too many
+        {"1", "m"},              // too few operands
+        {"1", "m", "ft", "in"},  // too many
         {"--decimals", "19", "1", "m", "ft"},
         {"--decimals", "-1", "1", "m", "ft"},
         {"--decimals", "2x", "1", "m", "ft"},
-        {"--decimals"},                  // value missing
+        {"--decimals"},  // value missing
         {"--frobnicate", "1", "m", "ft"},
         {"--exact", "--decimals", "2", "1", "m", "ft"},
         {"--sig", "0", "1", "m", "ft"},

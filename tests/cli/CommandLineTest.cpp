@@ -112,8 +112,7 @@ TEST(CommandLine, MessagesNameTheFault)
     EXPECT_EQ(RunProgram("--eval 1/0").err, "pelbrook-convert: Division by Zero\n");
     EXPECT_EQ(RunProgram("--degrees --eval 'tan(90)'").err, "pelbrook-convert: Not Defined for that Value\n");
     EXPECT_NE(RunProgram("1 Points Points").err.find("Points [Mass]"), std::string::npos);
-    EXPECT_NE(RunProgram("1 gal L").err.find("Gallons (UK) [Volume], Gallons (US) [Volume]"),
-              std::string::npos);
+    EXPECT_NE(RunProgram("1 gal L").err.find("Gallons (UK) [Volume], Gallons (US) [Volume]"), std::string::npos);
 }
 
 TEST(CommandLine, EveryUnitInSignificantFigures)
@@ -137,15 +136,14 @@ TEST(CommandLine, ListTotalsAllUnits)
 // One output line for every input line, whatever goes wrong on it.
 TEST(CommandLine, BatchLinesStayAligned)
 {
-    const std::string input =
-        "1\tmi\tkm\n"
-        "abc\tm\tft\n"
-        "2\tgal\tL\n"
-        "\n"
-        "-300\tdegC\tK\n"
-        "3\tFeet\tMetres\r\n"
-        "1\tm\n"
-        "100\tcm\tm";
+    const std::string input = "1\tmi\tkm\n"
+                              "abc\tm\tft\n"
+                              "2\tgal\tL\n"
+                              "\n"
+                              "-300\tdegC\tK\n"
+                              "3\tFeet\tMetres\r\n"
+                              "1\tm\n"
+                              "100\tcm\tm";
     const std::string expected =
         "1.609344\n"
         "error: unknown word 'abc'\n"
@@ -157,7 +155,7 @@ TEST(CommandLine, BatchLinesStayAligned)
         "1\n";
     const ProgramRun fromDash = RunProgram("-", input);
     EXPECT_EQ(fromDash.out, expected);
-    EXPECT_EQ(fromDash.status, 2);  // the worst line decides
+    EXPECT_EQ(fromDash.status, 2);                   // the worst line decides
     EXPECT_EQ(RunProgram("", input).out, expected);  // a pipe without operands is a batch too
     EXPECT_EQ(RunProgram("--exact -", "3\tft\tm\n").out, "0.91439999999999999996\n");
 }
@@ -249,11 +247,11 @@ TEST(CommandLine, ABatchStopsWhenItsReaderHasGone)
     std::string batch;
     while (batch.size() < 10u * (1u << 20))
         batch += "1\tmi\tkm\n";
-    const ProgramRun run = RunScript(
-        "trap '' PIPE; exec 3>&1; "
-        "status=$( { { \"$PROGRAM\" - <\"$IN\" 2>\"$ERR\"; echo $? >&4; } | head -1 >&3; } 4>&1 ); "
-        "exit $status",
-        batch);
+    const ProgramRun run =
+        RunScript("trap '' PIPE; exec 3>&1; "
+                  "status=$( { { \"$PROGRAM\" - <\"$IN\" 2>\"$ERR\"; echo $? >&4; } | head -1 >&3; } 4>&1 ); "
+                  "exit $status",
+                  batch);
     EXPECT_EQ(run.out, "1.609344\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "pelbrook-convert: write error: Broken pipe\n");
@@ -332,8 +330,8 @@ TEST(CommandLine, RunningOutOfMemoryIsReported)
     int reported = 0;
     for (int kilobytes = 4000; kilobytes <= 16000; kilobytes += 40) {
         SCOPED_TRACE(kilobytes);
-        const ProgramRun run = RunScript("(ulimit -v " + std::to_string(kilobytes)
-                                         + "; exec \"$PROGRAM\" - <\"$IN\" 2>\"$ERR\")", input);
+        const ProgramRun run =
+            RunScript("(ulimit -v " + std::to_string(kilobytes) + "; exec \"$PROGRAM\" - <\"$IN\" 2>\"$ERR\")", input);
         // The dynamic loader ran out before the program started (shared libraries, TLS).
         if (run.status == 127)
             continue;

@@ -51,7 +51,7 @@ TEST_F(Converting, TextInTextOut)
     EXPECT_EQ(m_converter.convertText("4+1/12", "ft", "in"), "49");
     EXPECT_THROW(m_converter.convertText("abc", "m", "ft"), ValueError);
     EXPECT_THROW(m_converter.convertText("", "m", "ft"), ValueError);
-    EXPECT_THROW(m_converter.convertText("1", "m", "kg"), UsageError);  // across categories
+    EXPECT_THROW(m_converter.convertText("1", "m", "kg"), UsageError);    // across categories
     EXPECT_THROW(m_converter.convertText("abc", "m", "kg"), UsageError);  // units come first
 }
 

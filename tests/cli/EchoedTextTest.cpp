@@ -16,11 +16,18 @@ struct EscapeCase {
 
 const EscapeCase kEscapes[] = {
     {"plain text stays", "Metres", "Metres"},
-    {"well-formed UTF-8 stays", "\xc2\xb5m \xc2\xb0" "C \xe2\x82\xac \xf0\x9f\x98\x80", "\xc2\xb5m \xc2\xb0" "C \xe2\x82\xac \xf0\x9f\x98\x80"},
+    {"well-formed UTF-8 stays",
+     "\xc2\xb5m \xc2\xb0"
+     "C \xe2\x82\xac \xf0\x9f\x98\x80",
+     "\xc2\xb5m \xc2\xb0"
+     "C \xe2\x82\xac \xf0\x9f\x98\x80"},
     {"escape sequence", "\x1b[2J", "\\x1b[2J"},
     {"NUL", std::string("m\0x", 3), "m\\0x"},
     {"tab, carriage return and DEL", "\t\r\x7f", "\\x09\\x0d\\x7f"},
-    {"C1 control", "\xc2\x9b" "31m", "\\xc2\\x9b31m"},
+    {"C1 control",
+     "\xc2\x9b"
+     "31m",
+     "\\xc2\\x9b31m"},
     {"lone continuation byte", "\x80", "\\x80"},
     {"cut sequence at the end", "a\xe2\x82", "a\\xe2\\x82"},
     {"overlong form", "\xc0\xaf", "\\xc0\\xaf"},

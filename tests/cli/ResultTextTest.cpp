@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace pelbrook {
 namespace {
 
@@ -68,8 +67,8 @@ TEST(ResultText, ExactUsesTheDecimalSeparator)
 TEST(ResultText, ShortestTextReadsBackToTheSameValue)
 {
     SeparatorScope separators(',', '.');
-    const Extended values[] = {0.91439999999999999996L, 1.0L / 3, 2.0L / 3 * 1E-7L, 123456789.123456789L,
-                               1E300L * 1E300L, 0x1p-16400L, -4.54609L, 1E20L / 3};
+    const Extended values[] = {0.91439999999999999996L, 1.0L / 3,    2.0L / 3 * 1E-7L, 123456789.123456789L,
+                               1E300L * 1E300L,         0x1p-16400L, -4.54609L,        1E20L / 3};
     for (Extended value : values) {
         const std::string text = shortestText(value);
         Extended back = 0;

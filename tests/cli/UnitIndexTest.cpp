@@ -77,8 +77,7 @@ const ErrorCase kErrors[] = {
     {"unit outside the category", "Feet", "Mass", "unknown unit 'Feet' in category Mass"},
     {"symbols keep their case", "FT", nullptr, "unknown unit 'FT'"},
     {"control characters escaped", "m\x1b[2J", nullptr, "unknown unit 'm\\x1b[2J'"},
-    {"name in three categories",
-     "points", nullptr,
+    {"name in three categories", "points", nullptr,
      "ambiguous unit 'points', it may mean: Points [Distance (Length)], Points [Mass], Points [Angles]; "
      "name a category with --category"},
     {"symbol for two units of one category", "gal", nullptr,

@@ -133,7 +133,10 @@ TEST(UnitViews, NumbersInTheOneFormScriptsRelyOn)
         {{"3'11\"", "ft", "in"}, 0, "47\n", ""},
         {{"3\u2032 11 \u00bc\u2033", "ft", "in"}, 0, "47.25\n", ""},
         {{"--all", "3'", "ft"}, 0, nullptr, ""},
-        {{"--feet-inches", "\u22122\u2032 6 \u215c\u2033", "ft", "in"}, 0, "-30.375\n\u22122\u2032 6 \u215c\u2033\n", ""},
+        {{"--feet-inches", "\u22122\u2032 6 \u215c\u2033", "ft", "in"},
+         0,
+         "-30.375\n\u22122\u2032 6 \u215c\u2033\n",
+         ""},
         {{"3'11\"", "m", "cm"}, 1, "", "unknown word '3'11\"'"},
     };
     for (const auto& c : cases) {
@@ -156,7 +159,8 @@ TEST(UnitViews, MisusesAreUsageErrors)
         {{"--all", "3", "ft", "m"}, "pelbrook-convert: --all expects VALUE FROM (see --help)\n"},
         {{"--chain", "--list"}, "pelbrook-convert: --chain and --feet-inches go with VALUE FROM TO\n"},
         {{"--denominator", "8", "1", "m", "ft"}, "pelbrook-convert: --denominator needs 16, 32 or 64, not '8'\n"},
-        {{"--feet-inches", "1", "kg", "lb"}, "pelbrook-convert: cannot convert Kilograms [Mass] to Inches [Distance (Length)]\n"},
+        {{"--feet-inches", "1", "kg", "lb"},
+         "pelbrook-convert: cannot convert Kilograms [Mass] to Inches [Distance (Length)]\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args);

@@ -87,8 +87,10 @@ TEST_F(FeetInchesTest, FeetAndYardsScaleExactly)
     } cases[] = {
         {"a foot is 12 inches", static_cast<int>(TQelDistType::edtFeet), 1, "1′ 0″"},
         {"a yard is 36 inches", static_cast<int>(TQelDistType::edtYards), 1.5L, "4′ 6″"},
-        {"3/32 inch in feet is a tie at sixteenths", static_cast<int>(TQelDistType::edtFeet), 3.0L / 32 / 12, "0 ⅛″ (+0.031″)"},
-        {"just below that tie rounds down", static_cast<int>(TQelDistType::edtFeet), std::nextafter(3.0L / 32 / 12, 0.0L), "0 ¹⁄₁₆″ (−0.031″)"},
+        {"3/32 inch in feet is a tie at sixteenths", static_cast<int>(TQelDistType::edtFeet), 3.0L / 32 / 12,
+         "0 ⅛″ (+0.031″)"},
+        {"just below that tie rounds down", static_cast<int>(TQelDistType::edtFeet),
+         std::nextafter(3.0L / 32 / 12, 0.0L), "0 ¹⁄₁₆″ (−0.031″)"},
         {"metres go through their conversion", static_cast<int>(TQelDistType::edtMetres), 1.2L, "3′ 11 ¼″ (+0.0059″)"},
     };
     for (const auto& c : cases) {
@@ -133,7 +135,7 @@ TEST_F(FeetInchesTest, AgreesWithExactRationalRounding)
         ASSERT_TRUE(length);
         const std::int64_t marks = NearestMark(value, scales[which], denominator);
         const std::int64_t shown = (length->feet * 12 + length->inches) * denominator
-                                   + length->numerator * (denominator / length->denominator);
+            + length->numerator * (denominator / length->denominator);
         SCOPED_TRACE(std::to_string(static_cast<double>(value)) + " in unit " + std::to_string(units[which]));
         EXPECT_EQ(shown, marks);
         EXPECT_EQ(length->negative, value < 0 && marks != 0);
@@ -154,10 +156,21 @@ TEST_F(FeetInchesTest, ReadsTheUsualForms)
         const char* text;
         Extended inches;
     } cases[] = {
-        {"3'11-1/4\"", 47.25L}, {"3 ft 11 1/4 in", 47.25L}, {"5' 6.5\"", 66.5L},
-        {"3′ 11 ¼″", 47.25L}, {"0 ⁵⁄₁₆″", 5.0L / 16}, {"11 ⁵⁄₁₆″", 11 + 5.0L / 16},
-        {"-2'", -24}, {"−2′ 6 ⅜″", -(30 + 3.0L / 8)}, {"6''", 6}, {"1/2\"", 0.5L},
-        {"2 feet 3 inches", 27}, {"1 foot", 12}, {"4 inch", 4}, {"5' 6", 66}, {"3 FT 2 IN", 38},
+        {"3'11-1/4\"", 47.25L},
+        {"3 ft 11 1/4 in", 47.25L},
+        {"5' 6.5\"", 66.5L},
+        {"3′ 11 ¼″", 47.25L},
+        {"0 ⁵⁄₁₆″", 5.0L / 16},
+        {"11 ⁵⁄₁₆″", 11 + 5.0L / 16},
+        {"-2'", -24},
+        {"−2′ 6 ⅜″", -(30 + 3.0L / 8)},
+        {"6''", 6},
+        {"1/2\"", 0.5L},
+        {"2 feet 3 inches", 27},
+        {"1 foot", 12},
+        {"4 inch", 4},
+        {"5' 6", 66},
+        {"3 FT 2 IN", 38},
     };
     for (const auto& c : cases) {
         const auto inches = ReadFeetInches(c.text);

@@ -39,8 +39,7 @@ const TemperaturePoint kTemperaturePoints[] = {
     {"water freezes", 0, {273.15L, 32, 0, 0, 491.67L, 7.5L, 150, 0}},
     {"water boils", 100, {373.15L, 212, 100, 80, 671.67L, 60, 0, 33}},
     {"body temperature", 37, {310.15L, 98.6L, 37, 29.6L, 558.27L, 26.925L, 94.5L, 12.21L}},
-    {"absolute zero", -273.15L,
-     {0, -459.67L, -273.15L, -218.52L, 0, -135.90375L, 559.725L, -90.1395L}},
+    {"absolute zero", -273.15L, {0, -459.67L, -273.15L, -218.52L, 0, -135.90375L, 559.725L, -90.1395L}},
 };
 
 TEST(Temperature, EveryScaleAtKnownPointsBothWays)
@@ -77,11 +76,8 @@ TEST(FuelConsumption, EveryUnitAtTenKilometresPerLitre)
 {
     for (const FuelPoint& point : kFuelPoints) {
         SCOPED_TRACE(static_cast<int>(point.unit));
-        ExpectNear(ConvertFuel(TQelFuelType::eftKilometresPerLitre, point.unit, 10),
-                   point.tenKilometresPerLitre);
-        ExpectNear(ConvertFuel(point.unit, TQelFuelType::eftKilometresPerLitre,
-                                              point.tenKilometresPerLitre),
-                   10);
+        ExpectNear(ConvertFuel(TQelFuelType::eftKilometresPerLitre, point.unit, 10), point.tenKilometresPerLitre);
+        ExpectNear(ConvertFuel(point.unit, TQelFuelType::eftKilometresPerLitre, point.tenKilometresPerLitre), 10);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -130,8 +130,8 @@ TEST(UnitChain, ShownStepsReplayToTheConvertorsBitsForAll613Units)
         const auto convertor = CreateConvertor(category.category);
         for (const UnitRow& row : category.units) {
             ++units;
-            for (const auto& [from, to] : {std::pair{int{row.code}, int{category.baseCode}},
-                                            std::pair{int{category.baseCode}, int{row.code}}}) {
+            for (const auto& [from, to] :
+                 {std::pair{int{row.code}, int{category.baseCode}}, std::pair{int{category.baseCode}, int{row.code}}}) {
                 const std::string chain = ChainText(category, from, to);
                 for (Extended value : kValues) {
                     const Extended replayed = Replay(StepsOf(chain), value).value();
@@ -164,14 +164,14 @@ TEST(UnitChain, BetweenTwoUnitsBothChainsReplay)
         {kTemperatureCategory, 1, 0, "Fahrenheit → Kelvin: (x − 32) × 5 ÷ 9 + 273.15"},
         {kTemperatureCategory, 6, 2, "Delisle → Celsius: 100 − x × 2 ÷ 3"},
         {kTemperatureCategory, 2, 6, "Celsius → Delisle: (100 − x) × 1.5"},
-        {kFuelConsumptionCategory, 2, 3, "Litres per 100 Kilometres → Miles per Litre: 100 ÷ x × 1000 ÷ 0.0254 ÷ 36 ÷ 1760"},
+        {kFuelConsumptionCategory, 2, 3,
+         "Litres per 100 Kilometres → Miles per Litre: 100 ÷ x × 1000 ÷ 0.0254 ÷ 36 ÷ 1760"},
     };
     for (const auto& c : cases) {
         const std::string chain = ChainText(c.category, c.from, c.to);
         EXPECT_EQ(chain, c.text);
         const auto convertor = CreateConvertor(c.category.category);
-        EXPECT_TRUE(SameBits(Replay(StepsOf(chain), 37.5L).value(), convertor->Convert(c.from, c.to, 37.5L)))
-            << chain;
+        EXPECT_TRUE(SameBits(Replay(StepsOf(chain), 37.5L).value(), convertor->Convert(c.from, c.to, 37.5L))) << chain;
     }
 }
 
@@ -196,10 +196,8 @@ TEST(UnitChain, NegativeConstantsKeepTheirMeaning)
         std::vector<Step> steps;
         const char* text;
     } cases[] = {
-        {{Add(-273.15L)}, "x − 273.15"},
-        {{Sub(-459.67L), Mul(2)}, "(x + 459.67) × 2"},
-        {{Mul(-2), Div(4)}, "× -2 ÷ 4"},
-        {{Mul(3), SubtractFrom(-1)}, "-1 − x × 3"},
+        {{Add(-273.15L)}, "x − 273.15"},          {{Sub(-459.67L), Mul(2)}, "(x + 459.67) × 2"},
+        {{Mul(-2), Div(4)}, "× -2 ÷ 4"},          {{Mul(3), SubtractFrom(-1)}, "-1 − x × 3"},
         {{Add(1), DivideInto(8)}, "8 ÷ (x + 1)"},
     };
     for (const auto& c : cases) {
@@ -215,8 +213,10 @@ TEST(UnitChain, NegativeConstantsKeepTheirMeaning)
 TEST(UnitChain, ComputedConstantsReadAsTheTablesWriteThem)
 {
     LoadUKTexts();
-    EXPECT_EQ(ChainText(kFuelConsumptionCategory, 4, 0), "Miles per Gallon (UK) → Kilometres per Litre: × 1.609344 × [1÷0.56826125÷8]");
-    EXPECT_EQ(ChainText(kFuelConsumptionCategory, 0, 7), "Kilometres per Litre → MPG (US): × [1000÷0.0254÷36÷1760] × [8×0.473176473]");
+    EXPECT_EQ(ChainText(kFuelConsumptionCategory, 4, 0),
+              "Miles per Gallon (UK) → Kilometres per Litre: × 1.609344 × [1÷0.56826125÷8]");
+    EXPECT_EQ(ChainText(kFuelConsumptionCategory, 0, 7),
+              "Kilometres per Litre → MPG (US): × [1000÷0.0254÷36÷1760] × [8×0.473176473]");
     EXPECT_EQ(ChainText(kEnergyCategory, 0, 35), "Joules → Watt Hours: × (1/3600)");
     EXPECT_EQ(ChainText(kTimeCategory, 10, 1), "Months (Sidereal) → Days: × (39343/1440)");
     EXPECT_EQ(ChainText(kRadioactivityCategory, 4, 0), "Curies → Becquerels: ÷ (1/37000000000)");
@@ -230,11 +230,11 @@ TEST(UnitChain, StepsUndoneWhereTheChainsMeetGo)
         int from, to;
         std::size_t steps;
     } cases[] = {
-        {kDistanceCategory, 8, 10, 1},    // feet to inches: × 12
-        {kDistanceCategory, 10, 10, 0},   // a unit to itself
-        {kAreaCategory, 4, 4, 0},         // square inches, whose From chain is not the reverse
-        {kDistanceCategory, 0, 8, 2},     // nothing to meet in the base unit
-        {kDistanceCategory, 9, 35, 6},    // mils to thous: × 0.01 then × 100 are not inverse
+        {kDistanceCategory, 8, 10, 1},   // feet to inches: × 12
+        {kDistanceCategory, 10, 10, 0},  // a unit to itself
+        {kAreaCategory, 4, 4, 0},        // square inches, whose From chain is not the reverse
+        {kDistanceCategory, 0, 8, 2},    // nothing to meet in the base unit
+        {kDistanceCategory, 9, 35, 6},   // mils to thous: × 0.01 then × 100 are not inverse
         {kFuelConsumptionCategory, 2, 2, 0},
     };
     for (const auto& c : cases)

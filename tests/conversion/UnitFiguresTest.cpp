@@ -689,9 +689,9 @@ TEST(UnitFigures, OneUnitIsItsFigureInTheBaseUnitBothWays)
 // Temperature and litres per 100 km convert by formulas and have no figure.
 bool ConvertsByFormula(const CategoryInfo& info, const UnitRow& row)
 {
-    return info.category == TQelUnitCategory::eucTemperature ||
-           (info.category == TQelUnitCategory::eucFuelConsumption &&
-            row.code == static_cast<int>(TQelFuelType::eftLitresPer100Kilometres));
+    return info.category == TQelUnitCategory::eucTemperature
+        || (info.category == TQelUnitCategory::eucFuelConsumption
+            && row.code == static_cast<int>(TQelFuelType::eftLitresPer100Kilometres));
 }
 
 TEST(UnitFigures, EveryUnitOfAChainHasAFigure)
@@ -700,11 +700,9 @@ TEST(UnitFigures, EveryUnitOfAChainHasAFigure)
         for (const UnitRow& row : info.units) {
             if (ConvertsByFormula(info, row))
                 continue;
-            const auto listed =
-                std::find_if(std::begin(kFigures), std::end(kFigures), [&](const UnitFigure& f) {
-                    return f.category == info.category &&
-                           std::strcmp(f.enumerator, row.enumerator) == 0;
-                });
+            const auto listed = std::find_if(std::begin(kFigures), std::end(kFigures), [&](const UnitFigure& f) {
+                return f.category == info.category && std::strcmp(f.enumerator, row.enumerator) == 0;
+            });
             EXPECT_NE(listed, std::end(kFigures)) << row.enumerator << " has no figure";
         }
 }
@@ -734,11 +732,16 @@ const CrossCheck kCrossChecks[] = {
     {"a point is a hundredth of a carat", TQelUnitCategory::eucMass, "emtPoints", "emtCarats", 1, 0.01L},
     {"a Russian lot is three zolotniki", TQelUnitCategory::eucMass, "emtLot", "emtZolotnik", 1, 3},
     {"a tsubo is the pyong unrounded", TQelUnitCategory::eucArea, "eatTsubo", "eatPyong", 1, 0.99999550002024990888L},
-    {"the UK nautical mile is the Admiralty mile", TQelUnitCategory::eucDistance, "edtNauticalMilesUK", "edtAdmiraltyMiles", 1, 1},
-    {"a UK sea league is three UK nautical miles", TQelUnitCategory::eucDistance, "edtLeaguesUKSea", "edtNauticalMilesUK", 1, 3},
-    {"a UK knot is a UK nautical mile per hour", TQelUnitCategory::eucVelocity, "evtKnotsUK", "evtMetresPerHr", 1, 1853.184L},
-    {"a dry barrel of 7056 cubic inches in US bushels", TQelUnitCategory::eucVolume, "evtBarrelsDry", "evtBushellsUS", 1, 3.2812194827057040020L},
-    {"a US bushel is 2150.42 cubic inches", TQelUnitCategory::eucVolume, "evtBushellsUS", "evtCubicInches", 1, 2150.42L},
+    {"the UK nautical mile is the Admiralty mile", TQelUnitCategory::eucDistance, "edtNauticalMilesUK",
+     "edtAdmiraltyMiles", 1, 1},
+    {"a UK sea league is three UK nautical miles", TQelUnitCategory::eucDistance, "edtLeaguesUKSea",
+     "edtNauticalMilesUK", 1, 3},
+    {"a UK knot is a UK nautical mile per hour", TQelUnitCategory::eucVelocity, "evtKnotsUK", "evtMetresPerHr", 1,
+     1853.184L},
+    {"a dry barrel of 7056 cubic inches in US bushels", TQelUnitCategory::eucVolume, "evtBarrelsDry", "evtBushellsUS",
+     1, 3.2812194827057040020L},
+    {"a US bushel is 2150.42 cubic inches", TQelUnitCategory::eucVolume, "evtBushellsUS", "evtCubicInches", 1,
+     2150.42L},
     {"a US dry gallon is four dry quarts", TQelUnitCategory::eucVolume, "evtGallonsUSDry", "evtQuartsUSDry", 1, 4},
     {"a US peck is sixteen dry pints", TQelUnitCategory::eucVolume, "evtPecksUS", "evtPintsUSDry", 1, 16},
 };
@@ -749,8 +752,7 @@ TEST(UnitFigures, UnitsDefinedThroughOneAnotherAgree)
         SCOPED_TRACE(c.name);
         const CategoryInfo* info = FindCategory(c.category);
         ASSERT_NE(info, nullptr);
-        const Extended got =
-            Converted(c.category, CodeOf(*info, c.from), CodeOf(*info, c.to), c.value);
+        const Extended got = Converted(c.category, CodeOf(*info, c.from), CodeOf(*info, c.to), c.value);
         EXPECT_LE(RelativeError(got, c.expected), 1e-17L) << "got " << static_cast<double>(got);
     }
 }

@@ -88,7 +88,7 @@ TEST(EveryUnit, ThreeFeetInEveryDistanceUnit)
     const auto values = EveryUnitValue(kDistanceCategory, 8, 3);
     ASSERT_EQ(values.size(), 68U);
     EXPECT_EQ(values[0].value, 0.91439999999999999996L);  // through the chain, not 0.9144
-    EXPECT_EQ(values[10].value, 36);                       // inches
+    EXPECT_EQ(values[10].value, 36);                      // inches
     for (const UnitValue& value : values)
         EXPECT_TRUE(value.value) << value.code;
 }

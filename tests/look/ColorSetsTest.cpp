@@ -67,19 +67,15 @@ TEST(ColorSetDefaults, NewSetHoldsTheLibraryLook)
         {"special read-only like plain", [](auto& s) { return s.ROSpecialColor().value(); }, ReadOnlyCyan.value()},
         {"special hot like plain", [](auto& s) { return s.HotSpecialColor().value(); }, HotYellow.value()},
         {"focus font window text", [](auto& s) { return s.FocusFontColor().value(); }, clWindowText.value()},
-        {"special hot font window text", [](auto& s) { return s.HotSpecialFontColor().value(); },
-         clWindowText.value()},
+        {"special hot font window text", [](auto& s) { return s.HotSpecialFontColor().value(); }, clWindowText.value()},
         {"read-only style none", [](auto& s) { return s.ROFontStyle().bits(); }, 0},
         {"positive navy", [](auto& s) { return s.NumPosFontColor().value(); }, 0x00800000u},
         {"negative red", [](auto& s) { return s.NumNegFontColor().value(); }, 0x000000FFu},
-        {"special type none",
-         [](auto& s) { return static_cast<std::uint32_t>(s.SpecialColorType()); },
+        {"special type none", [](auto& s) { return static_cast<std::uint32_t>(s.SpecialColorType()); },
          static_cast<std::uint32_t>(TQelSpecialColorType::escNone)},
-        {"group frame normal",
-         [](auto& s) { return static_cast<std::uint32_t>(s.GroupFrameStyle()); },
+        {"group frame normal", [](auto& s) { return static_cast<std::uint32_t>(s.GroupFrameStyle()); },
          static_cast<std::uint32_t>(TQelGroupFrameStyle::egfsNormal)},
-        {"list highlight text", [](auto& s) { return s.ListHighlightFontColor().value(); },
-         clHighlightText.value()},
+        {"list highlight text", [](auto& s) { return s.ListHighlightFontColor().value(); }, clHighlightText.value()},
     };
     const TQelCompleteColorSet set;
     EXPECT_TRUE(set.Set_Defaults());
@@ -253,8 +249,7 @@ protected:
         set.SetHotTracking(true);
     }
 
-    static TQelFieldState state(bool enabled, bool readOnly, bool focused, bool hot, int sign = 0,
-                                bool special = false)
+    static TQelFieldState state(bool enabled, bool readOnly, bool focused, bool hot, int sign = 0, bool special = false)
     {
         return {enabled, readOnly, focused, hot, sign, special};
     }

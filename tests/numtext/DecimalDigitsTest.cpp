@@ -20,17 +20,13 @@ TEST(RoundedDigits, EighteenCorrectlyRoundedDigitsTiesToEven)
         {"a third fills all 18 digits", 1.0L / 3, {"333333333333333333", 0}},
         {"1.005 is just below the tie but shows it", 1.005L, {"1005", 1}},
         {"small value has a negative exponent", 1.5E-12L, {"15", -11}},
-        {"more than 18 digits are rounded at the 18th", 123456789.123456789L,
-         {"123456789123456789", 9}},
+        {"more than 18 digits are rounded at the 18th", 123456789.123456789L, {"123456789123456789", 9}},
         {"19 integer digits round to 18", 1234567890123456789.0L, {"123456789012345679", 19}},
         {"tie on an odd digit rounds up and carries", 999999999999999999.5L, {"1", 19}},
         {"tie on an even digit stays", 100000000000000000.5L, {"1", 18}},
-        {"tie on an odd last digit goes to even", 100000000000000001.5L,
-         {"100000000000000002", 18}},
-        {"largest extended value", std::numeric_limits<Extended>::max(),
-         {"118973149535723177", 4933}},
-        {"smallest normal extended value", std::numeric_limits<Extended>::min(),
-         {"336210314311209351", -4931}},
+        {"tie on an odd last digit goes to even", 100000000000000001.5L, {"100000000000000002", 18}},
+        {"largest extended value", std::numeric_limits<Extended>::max(), {"118973149535723177", 4933}},
+        {"smallest normal extended value", std::numeric_limits<Extended>::min(), {"336210314311209351", -4931}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -75,14 +71,12 @@ TEST(FixedLayout, IntegerDigitsAndExactlyTheDecimals)
     };
     const Row rows[] = {
         {"fraction padded with zeros", {"1234", 2}, 4, '.', "12.3400"},
-        {"zeros implied by a negative exponent come first", {"15", -11}, 18, '.',
-         "0.000000000001500000"},
+        {"zeros implied by a negative exponent come first", {"15", -11}, 18, '.', "0.000000000001500000"},
         {"integer padded where the digits run out", {"12", 5}, 0, '.', "12000"},
         {"zero without decimals", {}, 0, '.', "0"},
         {"zero with decimals", {}, 2, '.', "0.00"},
         {"below one has a single integer zero", {"5", 0}, 1, '.', "0.5"},
-        {"18 digits then zeros", {"123456789123456789", 9}, 18, '.',
-         "123456789.123456789000000000"},
+        {"18 digits then zeros", {"123456789123456789", 9}, 18, '.', "123456789.123456789000000000"},
         {"the given separator is used", {"15", 1}, 1, ',', "1,5"},
     };
     for (const Row& row : rows) {
@@ -104,10 +98,8 @@ TEST(ScientificLayout, DigitPointDigitsAndPowerOfTen)
     };
     const Row rows[] = {
         {"single digit has no separator", {"1", 21}, 0, kPlain, "1E20"},
-        {"exponent padded to three digits", {"15", 21}, 1, {ExponentSign::NegativeOnly, 3},
-         "1.5E020"},
-        {"negative exponent keeps its sign", {"1", -3}, 0, {ExponentSign::NegativeOnly, 4},
-         "1E-0004"},
+        {"exponent padded to three digits", {"15", 21}, 1, {ExponentSign::NegativeOnly, 3}, "1.5E020"},
+        {"negative exponent keeps its sign", {"1", -3}, 0, {ExponentSign::NegativeOnly, 4}, "1E-0004"},
         {"signed exponent", {"12345", 4}, 4, kSigned, "1.2345E+3"},
         {"below one", {"125", 0}, 2, kSigned, "1.25E-1"},
         {"fraction padded with zeros", {"2", 1}, 3, kSigned, "2.000E+0"},

@@ -26,9 +26,8 @@ public:
         if (computed == reference)
             return;
         if (++m_disagreements <= 10)
-            m_firstFew += describe(value) + ": " + computed.digits + " E" +
-                          std::to_string(computed.exponent) + " instead of " +
-                          reference.digits + " E" + std::to_string(reference.exponent) + "\n";
+            m_firstFew += describe(value) + ": " + computed.digits + " E" + std::to_string(computed.exponent)
+                + " instead of " + reference.digits + " E" + std::to_string(reference.exponent) + "\n";
     }
 
     // A value and its neighbours a few units in the last place up and down.
@@ -62,8 +61,7 @@ private:
     std::string m_firstFew;
 };
 
-#define EXPECT_AGREE(comparison) \
-    EXPECT_EQ((comparison).disagreements(), 0) << (comparison).firstFew()
+#define EXPECT_AGREE(comparison) EXPECT_EQ((comparison).disagreements(), 0) << (comparison).firstFew()
 
 constexpr std::uint64_t kEighteenDigitsLow = 100000000000000000;  // 10^17
 constexpr std::uint64_t kEighteenDigitsHigh = 10 * kEighteenDigitsLow;
@@ -140,17 +138,15 @@ TEST(ExactDigits, ExactTiesGoToEven)
         std::uniform_int_distribution<std::uint64_t> odd(2 * kEighteenDigitsLow / fivePower,
                                                          2 * kEighteenDigitsHigh / fivePower - 1);
         for (int i = 0; i < 1000; ++i)
-            comparison.checkAround(
-                std::ldexp(static_cast<Extended>(odd(random) | 1), -(scale + 1)));
+            comparison.checkAround(std::ldexp(static_cast<Extended>(odd(random) | 1), -(scale + 1)));
     }
     fivePower = 5;
     for (int t = 1; t <= 2; ++t, fivePower *= 5) {
         const std::uint64_t widest = std::numeric_limits<std::uint64_t>::max() / fivePower;
-        std::uniform_int_distribution<std::uint64_t> odd(
-            2 * kEighteenDigitsLow, std::min(2 * kEighteenDigitsHigh - 1, widest));
+        std::uniform_int_distribution<std::uint64_t> odd(2 * kEighteenDigitsLow,
+                                                         std::min(2 * kEighteenDigitsHigh - 1, widest));
         for (int i = 0; i < 1000; ++i)
-            comparison.checkAround(
-                std::ldexp(static_cast<Extended>((odd(random) | 1) * fivePower), t - 1));
+            comparison.checkAround(std::ldexp(static_cast<Extended>((odd(random) | 1) * fivePower), t - 1));
     }
     EXPECT_AGREE(comparison);
 }
@@ -159,8 +155,7 @@ TEST(ExactDigits, NearestValuesToDecimalTiesAgree)
 {
     // (10n + 5) / 10^k is within half a unit in the last place of a decimal tie.
     std::mt19937_64 random(5);
-    std::uniform_int_distribution<std::uint64_t> eighteenDigits(kEighteenDigitsLow,
-                                                                kEighteenDigitsHigh - 1);
+    std::uniform_int_distribution<std::uint64_t> eighteenDigits(kEighteenDigitsLow, kEighteenDigitsHigh - 1);
     DigitsComparison comparison;
     for (int k = 0; k <= 27; ++k) {
         const Extended divisor = powerOfTen(k);

@@ -17,7 +17,10 @@ TEST_F(NumberText, StripThousandSeparatorsRemovesThemAndTrims)
     EXPECT_EQ(StripThousandSeparators(" 1,234,567.5\t"), "1234567.5");
     EXPECT_EQ(StripThousandSeparators(",,,"), "");
     EXPECT_EQ(StripThousandSeparators("\x01 a , b \x1f"), "a  b") << "control characters trim";
-    EXPECT_EQ(StripThousandSeparators("\xa0" "5\xa0"), "\xa0" "5\xa0")
+    EXPECT_EQ(StripThousandSeparators("\xa0"
+                                      "5\xa0"),
+              "\xa0"
+              "5\xa0")
         << "high bytes are not blanks";
 }
 
@@ -76,15 +79,12 @@ TEST_F(NumberText, ParseFloatTextAcceptsFormattedAndLooseText)
         {"one tenth correctly rounded", "0.1", 0.1L},
         {"exact tie between neighbours goes to even",
          "1.0000000000000000000542101086242752217003726400434970855712890625", 1.0L},
-        {"just above the tie rounds up",
-         "1.0000000000000000000542101086242752217003726400434970855712890626",
+        {"just above the tie rounds up", "1.0000000000000000000542101086242752217003726400434970855712890626",
          0x1.0000000000000002p0L},
-        {"largest extended value", "1.18973149535723176502e+4932",
-         std::numeric_limits<Extended>::max()},
+        {"largest extended value", "1.18973149535723176502e+4932", std::numeric_limits<Extended>::max()},
         {"smallest denormal is no underflow", "4e-4951", 0x1p-16445L},
         {"leading zeros", "000123.4500", 123.45L},
-        {"megabyte of fraction digits",
-         "0." + std::string(kMegabyte, '0') + "1e" + std::to_string(kMegabyte), 0.1L},
+        {"megabyte of fraction digits", "0." + std::string(kMegabyte, '0') + "1e" + std::to_string(kMegabyte), 0.1L},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -139,7 +139,11 @@ TEST_F(NumberText, ParseFloatTextRefusals)
         {"megabyte of digits overflows", std::string(kMegabyte, '7'), Large},
         {"megabyte of minus signs", std::string(kMegabyte, '-')},
         {"megabyte of exponent marks", std::string(kMegabyte, 'e')},
-        {"null byte inside", std::string("1\0" "2", 3), FloatTextReading::BlankBetweenDigits},
+        {"null byte inside",
+         std::string("1\0"
+                     "2",
+                     3),
+         FloatTextReading::BlankBetweenDigits},
         {"high byte", "\xff"},
     };
     for (const Row& row : rows) {
@@ -302,14 +306,10 @@ TEST_F(NumberText, IntegerReaders)
         {"just above 32 bits", "2147483648", 2147483648, kMax32, kDefault},
         {"64-bit maximum", "9223372036854775807", kMax64, kMax32, kDefault},
         {"64-bit minimum", "-9223372036854775808", kMin64, kMin32, kDefault},
-        {"above 64 bits is held at the maximum", "9223372036854775809", kMax64, kMax32,
-         kDefault},
-        {"below 64 bits is held at the minimum", "-9223372036854775809", kMin64, kMin32,
-         kDefault},
-        {"reading stops past the limit", "99999999999999999999", 999999999999999999, kMax32,
-         kDefault},
-        {"hexadecimal reading stops past the limit", "$FFFFFFFFFFFFFFFF", 0x0FFFFFFFFFFFFFFF,
-         kMax32, kDefault},
+        {"above 64 bits is held at the maximum", "9223372036854775809", kMax64, kMax32, kDefault},
+        {"below 64 bits is held at the minimum", "-9223372036854775809", kMin64, kMin32, kDefault},
+        {"reading stops past the limit", "99999999999999999999", 999999999999999999, kMax32, kDefault},
+        {"hexadecimal reading stops past the limit", "$FFFFFFFFFFFFFFFF", 0x0FFFFFFFFFFFFFFF, kMax32, kDefault},
         {"largest hexadecimal", "$7FFFFFFFFFFFFFFF", kMax64, kMax32, kDefault},
         {"decimal fraction stops reading", "1.5", 1, 1, kDefault},
         {"inner blank stops reading", "12 34", 12, 12, kDefault},

@@ -14,11 +14,11 @@ TEST(FavouritePairs, ReadTolerantlyInOrder)
     const IniText ini("[Favourites]\n"
                       "Pair 2=4,1,2\n"
                       "Pair 1=1,8,0\n"
-                      "Pair 3=1,8\n"        // too few codes
-                      "Pair 4=1,8,0,5\n"    // too many
+                      "Pair 3=1,8\n"      // too few codes
+                      "Pair 4=1,8,0,5\n"  // too many
                       "Pair 5=a,b,c\n"
                       "Pair 6= 2 , 3 , 4 \n"
-                      "Pair 51=1,1,1\n"     // past the last number read
+                      "Pair 51=1,1,1\n"  // past the last number read
                       "Note=kept\n");
     const std::vector<FavouritePair> expected{{1, 8, 0}, {4, 1, 2}, {2, 3, 4}};
     EXPECT_EQ(ReadFavourites(ini), expected);
@@ -37,7 +37,9 @@ TEST(FavouritePairs, SavedInTheSameReplacementAsTheSettings)
     SettingsPlaces places;
     const SettingsFile file(folder.file("user.cfg"));
     writeWhole(file.Path(), "[Unknown]\nx=1\n");
-    SaveSettings(file, places.homes, "200,0,1,1,1,2,2", nullptr, [](IniText& ini) { WriteFavourites(ini, {{1, 8, 0}}); });
+    SaveSettings(file, places.homes, "200,0,1,1,1,2,2", nullptr, [](IniText& ini) {
+        WriteFavourites(ini, {{1, 8, 0}});
+    });
     const std::string text = readWhole(file.Path());
     EXPECT_NE(text.find("[Unknown]\nx=1\n"), std::string::npos) << text;
     EXPECT_EQ(ReadFavourites(file.Read()), (std::vector<FavouritePair>{{1, 8, 0}}));

@@ -103,44 +103,43 @@ TEST_F(SettingsFileTest, ADanglingLinkGetsItsTargetCreated)
 // ends, a line without "=", blanks around "=", a key twice, a multi-line value, two sections
 // differing only in case, comments at the end and no line end on the last line. Every key
 // of ours is there with the value the run holds.
-constexpr const char* OddFile =
-    "\xEF\xBB\xBF; kept by hand\r\n"
-    "[Common]\r\n"
-    "MainForm = 200,0,1,100,120,810,520\r\n"
-    "\r\n"
-    "[Defaults]\r\n"
-    "Hint Colour = clinfobk\r\n"
-    "Hint State=1\r\n"
-    "Hint Pause=500\r\n"
-    "Hint Hide Pause=5000\r\n"
-    "Hint Short Pause=50\r\n"
-    "Read Only Color=16777200\r\n"
-    "On Focus Color=$0080FFFF\r\n"
-    "this line has no equals sign\r\n"
-    "No TabStops on ReadOnly=1\r\n"
-    "Show Exit Btn=1\r\n"
-    "Tab Displayed=0\r\n"
-    "Decimal Places=3\r\n"
-    "Decimal Places\t=  7   \r\n"
-    "Language=0\r\n"
-    "Calc in Radians=1\r\n"
-    "Prefix Functions=1\r\n"
-    "Precedence=1\r\n"
-    "Inch Fraction=16\r\n"
-    "Significant Figures=6\r\n"
-    "Show Significant Figures=0\r\n"
-    "Keep History=1\r\n"
-    "Notes=<<<END\r\n"
-    "a value over\r\n"
-    "Decimal Places=11\r\n"
-    "END\r\n"
-    "\r\n"
-    "[other]\r\n"
-    "Key=lower\r\n"
-    "[Other]\r\n"
-    "Key=upper\r\n"
-    "; a comment at the end\r\n"
-    "# and another, without a line end";
+constexpr const char* OddFile = "\xEF\xBB\xBF; kept by hand\r\n"
+                                "[Common]\r\n"
+                                "MainForm = 200,0,1,100,120,810,520\r\n"
+                                "\r\n"
+                                "[Defaults]\r\n"
+                                "Hint Colour = clinfobk\r\n"
+                                "Hint State=1\r\n"
+                                "Hint Pause=500\r\n"
+                                "Hint Hide Pause=5000\r\n"
+                                "Hint Short Pause=50\r\n"
+                                "Read Only Color=16777200\r\n"
+                                "On Focus Color=$0080FFFF\r\n"
+                                "this line has no equals sign\r\n"
+                                "No TabStops on ReadOnly=1\r\n"
+                                "Show Exit Btn=1\r\n"
+                                "Tab Displayed=0\r\n"
+                                "Decimal Places=3\r\n"
+                                "Decimal Places\t=  7   \r\n"
+                                "Language=0\r\n"
+                                "Calc in Radians=1\r\n"
+                                "Prefix Functions=1\r\n"
+                                "Precedence=1\r\n"
+                                "Inch Fraction=16\r\n"
+                                "Significant Figures=6\r\n"
+                                "Show Significant Figures=0\r\n"
+                                "Keep History=1\r\n"
+                                "Notes=<<<END\r\n"
+                                "a value over\r\n"
+                                "Decimal Places=11\r\n"
+                                "END\r\n"
+                                "\r\n"
+                                "[other]\r\n"
+                                "Key=lower\r\n"
+                                "[Other]\r\n"
+                                "Key=upper\r\n"
+                                "; a comment at the end\r\n"
+                                "# and another, without a line end";
 
 class OddFileTest : public SettingsFileTest {
 protected:
@@ -323,13 +322,12 @@ TEST_P(DamagedFileTest, IsReadAsFarAsItCanBeKeptAsideAndReplacedAtExit)
     EXPECT_EQ(next.shell.decimalPlaces, damaged.decimalsRead);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::ValuesIn(DamagedFiles),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest, ::testing::ValuesIn(DamagedFiles), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
 
 TEST_F(SettingsFileTest, AValidFileWithANulKeepsTheLinesAroundIt)
 {
@@ -352,8 +350,9 @@ TEST_F(SettingsFileTest, IllegalValuesGiveTheDefaultAndAreToldAndReplaced)
                                     "or 64; 16 is used."),
               std::string::npos)
         << loaded.complaint;
-    EXPECT_NE(loaded.complaint.find("\"Decimal Places=99\" (decimal places at start) is not one of 0 to 18; 4 is used."),
-              std::string::npos);
+    EXPECT_NE(
+        loaded.complaint.find("\"Decimal Places=99\" (decimal places at start) is not one of 0 to 18; 4 is used."),
+        std::string::npos);
     EXPECT_NE(loaded.complaint.find("\"Hint Colour=clPuce\" (background colour of the tool tips) cannot be read; "
                                     "clInfoBk is used."),
               std::string::npos);

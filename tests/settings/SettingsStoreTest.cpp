@@ -19,30 +19,29 @@ namespace fs = std::filesystem;
 
 constexpr const char* Placement = "200,0,1,100,120,810,520";
 
-constexpr const char* FirstStartText =
-    "[Common]\n"
-    "MainForm=200,0,1,100,120,810,520\n"
-    "\n"
-    "[Defaults]\n"
-    "Hint Colour=clInfoBk\n"
-    "Hint State=1\n"
-    "Hint Pause=500\n"
-    "Hint Hide Pause=5000\n"
-    "Hint Short Pause=50\n"
-    "Read Only Color=16777200\n"
-    "On Focus Color=8454143\n"
-    "No TabStops on ReadOnly=1\n"
-    "Show Exit Btn=1\n"
-    "Tab Displayed=0\n"
-    "Decimal Places=4\n"
-    "Language=0\n"
-    "Calc in Radians=1\n"
-    "Prefix Functions=1\n"
-    "Precedence=1\n"
-    "Inch Fraction=16\n"
-    "Significant Figures=6\n"
-    "Show Significant Figures=0\n"
-    "Keep History=1\n";
+constexpr const char* FirstStartText = "[Common]\n"
+                                       "MainForm=200,0,1,100,120,810,520\n"
+                                       "\n"
+                                       "[Defaults]\n"
+                                       "Hint Colour=clInfoBk\n"
+                                       "Hint State=1\n"
+                                       "Hint Pause=500\n"
+                                       "Hint Hide Pause=5000\n"
+                                       "Hint Short Pause=50\n"
+                                       "Read Only Color=16777200\n"
+                                       "On Focus Color=8454143\n"
+                                       "No TabStops on ReadOnly=1\n"
+                                       "Show Exit Btn=1\n"
+                                       "Tab Displayed=0\n"
+                                       "Decimal Places=4\n"
+                                       "Language=0\n"
+                                       "Calc in Radians=1\n"
+                                       "Prefix Functions=1\n"
+                                       "Precedence=1\n"
+                                       "Inch Fraction=16\n"
+                                       "Significant Figures=6\n"
+                                       "Show Significant Figures=0\n"
+                                       "Keep History=1\n";
 
 class SettingsStore : public ::testing::Test {
 protected:

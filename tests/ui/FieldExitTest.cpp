@@ -123,9 +123,18 @@ public:
     TQelFloatEdit* next;
 };
 
-[[noreturn]] void fail() { throw EOverflow(); }
-void failNotify(QObject*) { fail(); }
-void failKey(QObject*, int&, Qt::KeyboardModifiers) { fail(); }
+[[noreturn]] void fail()
+{
+    throw EOverflow();
+}
+void failNotify(QObject*)
+{
+    fail();
+}
+void failKey(QObject*, int&, Qt::KeyboardModifiers)
+{
+    fail();
+}
 
 struct HandlerCase {
     const char* name;

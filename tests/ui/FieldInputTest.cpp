@@ -5,8 +5,8 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -95,7 +95,8 @@ TEST_F(FieldInputTest, OverlongInputIsRefusedWholeWithAMessage)
     EXPECT_EQ(plain->text(), "") << "pasted";
     settle();
     ASSERT_EQ(m_messages.size(), 3u);
-    EXPECT_EQ(m_messages[0].text, QStringLiteral("The text is not taken: it has 4 characters, and the field has room for 2."));
+    EXPECT_EQ(m_messages[0].text,
+              QStringLiteral("The text is not taken: it has 4 characters, and the field has room for 2."));
     EXPECT_EQ(m_messages[1].text, refusal);
     EXPECT_EQ(m_messages[2].text, refusal);
     EXPECT_EQ(m_messages[2].kind, TQelMessageKind::mkWarning);
@@ -107,7 +108,8 @@ TEST_F(FieldInputTest, OverlongInputIsRefusedWholeWithAMessage)
     EXPECT_EQ(number->text(), "0.00") << "without a limit of its own, a field holds what its edit holds";
     settle();
     ASSERT_EQ(m_messages.size(), 4u);
-    EXPECT_EQ(m_messages[3].text, QStringLiteral("The text is not taken: it has 40000 characters, and the field has room for 32767."));
+    EXPECT_EQ(m_messages[3].text,
+              QStringLiteral("The text is not taken: it has 40000 characters, and the field has room for 32767."));
 }
 
 TEST_F(FieldInputTest, ADropIsAPaste)

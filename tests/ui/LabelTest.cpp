@@ -8,8 +8,8 @@
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -273,9 +273,9 @@ protected:
     {
         QPalette colours = label.palette();
         colours.setColor(QPalette::Window, Qt::white);
-        colours.setColor(QPalette::Dark, Qt::red);           // button shadow
-        colours.setColor(QPalette::Light, Qt::green);        // button highlight
-        colours.setColor(QPalette::WindowText, Qt::blue);    // font colour
+        colours.setColor(QPalette::Dark, Qt::red);                          // button shadow
+        colours.setColor(QPalette::Light, Qt::green);                       // button highlight
+        colours.setColor(QPalette::WindowText, Qt::blue);                   // font colour
         colours.setColor(QPalette::Disabled, QPalette::Text, Qt::magenta);  // grey text
         label.setPalette(colours);
         label.SetTransparent(false);
@@ -391,15 +391,14 @@ TEST_P(LabelInk, SizeCoversTheWholeInkOfTheCaption)
         << "no column or row of the caption's ink is cut off";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, LabelInk,
-    ::testing::Values(InkCase{"ArialKernedTo", "Arial", 12, false, "To"},
-                      InkCase{"ArialKernedToAtScale2", "Arial", 24, false, "To"},
-                      InkCase{"DejaVuTStartsLeftOfOrigin", "DejaVu Sans", 11, false, "To"},
-                      InkCase{"DejaVuAtScale2", "DejaVu Sans", 22, false, "Tf"},
-                      InkCase{"ItalicTails", "DejaVu Serif", 13, true, "fj"},
-                      InkCase{"ItalicTailsAtScale2", "DejaVu Serif", 26, true, "Decimals"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fonts, LabelInk,
+                         ::testing::Values(InkCase{"ArialKernedTo", "Arial", 12, false, "To"},
+                                           InkCase{"ArialKernedToAtScale2", "Arial", 24, false, "To"},
+                                           InkCase{"DejaVuTStartsLeftOfOrigin", "DejaVu Sans", 11, false, "To"},
+                                           InkCase{"DejaVuAtScale2", "DejaVu Sans", 22, false, "Tf"},
+                                           InkCase{"ItalicTails", "DejaVu Serif", 13, true, "fj"},
+                                           InkCase{"ItalicTailsAtScale2", "DejaVu Serif", 26, true, "Decimals"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelbrook

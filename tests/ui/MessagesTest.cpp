@@ -22,8 +22,7 @@ TEST_P(ErrorBoxTextTest, FullStopFollowsAMessageEndingAfterTheFullStop)
 INSTANTIATE_TEST_SUITE_P(
     Endings, ErrorBoxTextTest,
     ::testing::Values(FullStopCase{"Letter", "Floating point overflow", "Floating point overflow."},
-                      FullStopCase{"Digit", "limit of 18", "limit of 18."},
-                      FullStopCase{"FullStop", "Done.", "Done."},
+                      FullStopCase{"Digit", "limit of 18", "limit of 18."}, FullStopCase{"FullStop", "Done.", "Done."},
                       FullStopCase{"ExclamationMark", "Your entered Value is not acceptable!",
                                    "Your entered Value is not acceptable!"},
                       FullStopCase{"Bracket", "(none)", "(none)"}, FullStopCase{"Empty", "", ""}),

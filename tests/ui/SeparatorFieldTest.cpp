@@ -32,7 +32,8 @@ protected:
     {
         real = add<TQelFloatEdit>();
         whole = add<TQelPosEdit>();
-        for (TQelBaseNumericEdit* field : {static_cast<TQelBaseNumericEdit*>(real), static_cast<TQelBaseNumericEdit*>(whole)}) {
+        for (TQelBaseNumericEdit* field :
+             {static_cast<TQelBaseNumericEdit*>(real), static_cast<TQelBaseNumericEdit*>(whole)}) {
             field->SetThousandSeparators(TQelSeparatorStyle::essExit);
             field->SetLakhFormatting(GetParam().lakh);
         }

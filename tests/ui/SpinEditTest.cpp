@@ -14,7 +14,10 @@ namespace pelbrook {
 namespace {
 
 // The part of a spin field a person types into: the one that takes its focus.
-QLineEdit* editorOf(TQelPosSpinEdit& spin) { return static_cast<QLineEdit*>(spin.focusProxy()); }
+QLineEdit* editorOf(TQelPosSpinEdit& spin)
+{
+    return static_cast<QLineEdit*>(spin.focusProxy());
+}
 
 // A button of a spin field, found by its name as assistive tools find it.
 QToolButton* buttonOf(TQelPosSpinEdit& spin, const char* name)
@@ -67,17 +70,17 @@ TEST_P(SpinStepTest, KeyStepsWithinTheRange)
     EXPECT_TRUE(editor()->hasFocus());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SpinStepTest,
-    ::testing::Values(StepCase{"UpInside", 4, Qt::Key_Up, false, 5}, StepCase{"DownInside", 4, Qt::Key_Down, false, 3},
-                      StepCase{"UpAtMaxStays", 18, Qt::Key_Up, false, 18},
-                      StepCase{"UpAtMaxWraps", 18, Qt::Key_Up, true, 0},
-                      StepCase{"DownAtMinStays", 0, Qt::Key_Down, false, 0},
-                      StepCase{"DownAtMinWraps", 0, Qt::Key_Down, true, 18},
-                      StepCase{"PageUpStopsAtMax", 15, Qt::Key_PageUp, false, 18},
-                      StepCase{"PageUpPastMaxDoesNotWrap", 15, Qt::Key_PageUp, true, 18},
-                      StepCase{"PageDownStopsAtMin", 5, Qt::Key_PageDown, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, SpinStepTest,
+                         ::testing::Values(StepCase{"UpInside", 4, Qt::Key_Up, false, 5},
+                                           StepCase{"DownInside", 4, Qt::Key_Down, false, 3},
+                                           StepCase{"UpAtMaxStays", 18, Qt::Key_Up, false, 18},
+                                           StepCase{"UpAtMaxWraps", 18, Qt::Key_Up, true, 0},
+                                           StepCase{"DownAtMinStays", 0, Qt::Key_Down, false, 0},
+                                           StepCase{"DownAtMinWraps", 0, Qt::Key_Down, true, 18},
+                                           StepCase{"PageUpStopsAtMax", 15, Qt::Key_PageUp, false, 18},
+                                           StepCase{"PageUpPastMaxDoesNotWrap", 15, Qt::Key_PageUp, true, 18},
+                                           StepCase{"PageDownStopsAtMin", 5, Qt::Key_PageDown, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpinEditTest, CtrlPageKeysJumpToTheLimits)
 {

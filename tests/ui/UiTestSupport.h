@@ -29,8 +29,8 @@ protected:
     FieldWindowTest() : m_separators(',', '.')
     {
         m_window.setLayout(new QVBoxLayout);
-        m_previousPresenter = setMessageBoxPresenter(
-            [this](TQelMessageKind kind, const QString& title, const QString& text) {
+        m_previousPresenter =
+            setMessageBoxPresenter([this](TQelMessageKind kind, const QString& title, const QString& text) {
                 m_messages.push_back({kind, title, text});
             });
     }

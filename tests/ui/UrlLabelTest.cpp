@@ -51,8 +51,7 @@ TEST(LinkCompletion, EveryKindOfLink)
         {"custom prefix already there", "MINE:item", U::urlCustomPrefix, "Mine:", "MINE:item"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CompleteLink(QString::fromUtf8(c.url), c.type, QString::fromUtf8(c.prefix)).toStdString(),
-                  c.expected)
+        EXPECT_EQ(CompleteLink(QString::fromUtf8(c.url), c.type, QString::fromUtf8(c.prefix)).toStdString(), c.expected)
             << c.name;
 }
 
