@@ -40,6 +40,9 @@ fi
 # follow; Qt 6.4's Wayland text input then crashes on the first key. The compose input
 # context, the one X11 sessions use, leaves the keys to the widgets.
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose
+# Under the leak checker: the Wayland libraries keep allocations to the end, which full stacks
+# let the suppressions recognise.
+export LSAN_OPTIONS="fast_unwind_on_malloc=0:suppressions=$(dirname "${BASH_SOURCE[0]}")/wayland_leaks.supp"
 unset DISPLAY
 "$program" || exit 1
 
