@@ -5,10 +5,12 @@
 #include "ui/QelkitMessages.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <cmath>
 #include <span>
@@ -76,6 +78,33 @@ QWidget* focusTaker(QWidget* control)
 int overhang(qreal beyond)
 {
     return beyond > 0 ? int(std::ceil(beyond)) : 0;
+}
+
+// The letters a caption underlines as its accelerators, at their places in the plain caption:
+// "&To" underlines T; "A&&B" none.
+QList<QTextLayout::FormatRange> acceleratorUnderlines(const QString& caption)
+{
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    QList<QTextLayout::FormatRange> underlines;
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < caption.size(); ++i, ++plain)
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size() && caption[++i] != QLatin1Char('&'))
+            underlines.append({static_cast<int>(plain), 1, underlined});
+    return underlines;
+}
+
+// The box of the glyphs' ink, from the line's top left.
+QRectF inkOf(const QTextLayout& layout)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph)
+            ink |= run.rawFont().boundingRect(glyphs[glyph]).translated(positions[glyph]);
+    }
+    return ink;
 }
 
 }  // namespace
@@ -215,31 +244,39 @@ QString TQelCustomLabel::measuredCaption() const
     return text().isEmpty() || text() == QLatin1String("&") ? QStringLiteral(" ") : text();
 }
 
-// How far the caption's ink reaches past its layout box (advance by line height): kerned,
-// italic or accented glyphs may, and the raised and sunken echoes reach one pixel further.
-QMargins TQelCustomLabel::inkOverhang() const
+// The caption on one line as the label draws it, at the widget's own resolution. A visible
+// accelerator's underline makes its letter a run of its own, shaped apart from its
+// neighbours: a kerned pair that holds it ("&To") is drawn wider than font metrics measure.
+// Its ink may reach past the layout box (kerned, italic or accented glyphs), and the raised
+// and sunken echoes reach one pixel further.
+TQelCustomLabel::CaptionBox TQelCustomLabel::captionBox() const
 {
     if (wordWrap())
         return {};
-    const QFontMetricsF metrics(font(), this);  // the widget's own resolution, not the default one
-    const QString shown = PlainCaption(measuredCaption());
-    const QRectF layout(0, -metrics.ascent(), metrics.horizontalAdvance(shown), metrics.height());
-    const QRectF ink = metrics.tightBoundingRect(shown);
+    const QString caption = measuredCaption();
+    QTextLayout layout(PlainCaption(caption), font(), this);
+    if (textFlags() & Qt::TextShowMnemonic)
+        layout.setFormats(acceleratorUnderlines(caption));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QSize box(static_cast<int>(std::ceil(line.naturalTextWidth())), static_cast<int>(line.height()));
+    const QRectF ink = inkOf(layout);
     const int echo = echoesOf(m_labelStyle).empty() ? 0 : 1;
-    return QMargins(overhang(layout.left() - ink.left()), overhang(layout.top() - ink.top()),
-                    overhang(ink.right() - layout.right()), overhang(ink.bottom() - layout.bottom()))
-        + echo;
+    const QMargins beyond(overhang(-ink.left()), overhang(-ink.top()), overhang(ink.right() - box.width()),
+                          overhang(ink.bottom() - box.height()));
+    return {box, beyond + echo};
 }
 
 QSize TQelCustomLabel::sizeHint() const
 {
     if (wordWrap())
         return QLabel::sizeHint();
-    const QSizeF layout = QFontMetricsF(font(), this).size(Qt::TextShowMnemonic, measuredCaption());
-    const QMargins ink = inkOverhang();
+    const CaptionBox caption = captionBox();
+    const QMargins& ink = caption.overhang;
     const QSize frame = rect().size() - contentsRect().size();
-    return QSize(int(std::ceil(layout.width())), int(std::ceil(layout.height())))
-        + QSize(ink.left() + ink.right(), ink.top() + ink.bottom()) + frame + QSize(2 * margin(), 2 * margin());
+    return caption.size + QSize(ink.left() + ink.right(), ink.top() + ink.bottom()) + frame
+        + QSize(2 * margin(), 2 * margin());
 }
 
 QSize TQelCustomLabel::minimumSizeHint() const
@@ -264,7 +301,8 @@ void TQelCustomLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(font());
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin()).marginsRemoved(inkOverhang());
+    const QRect area =
+        contentsRect().adjusted(margin(), margin(), -margin(), -margin()).marginsRemoved(captionBox().overhang);
     // The margins leave room for ink past the advance; the text must not be cut at the box.
     const int flags = textFlags() | Qt::TextDontClip;
     for (const TextEcho& echo : echoesOf(m_labelStyle)) {

@@ -109,9 +109,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The caption's layout box in whole pixels, and how far its ink passes each edge of it.
+    struct CaptionBox {
+        QSize size;
+        QMargins overhang;
+    };
+
     void fitToCaption();
     QString measuredCaption() const;
-    QMargins inkOverhang() const;
+    CaptionBox captionBox() const;
     void setUnderlined(bool underlined);
     void nameFocusTaker();
     void mouseEntered();

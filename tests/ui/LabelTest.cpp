@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -343,15 +344,18 @@ QRect inkBox(const QImage& image)
     return box;
 }
 
-// The caption drawn with nothing to cut it: on a wide canvas, well away from its edges.
-QRect freeInk(const QFont& font, const QString& caption)
+// The caption drawn with nothing to cut it: on a wide canvas, well away from its edges, its
+// accelerator underlined or not as the label's style shows it.
+QRect freeInk(const QFont& font, const QString& caption, const QWidget& label)
 {
+    const bool underlined = label.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &label) != 0;
     QImage canvas(600, 300, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(200, 150), caption);
+    painter.drawText(QRect(200, 150, 0, 0),
+                     (underlined ? Qt::TextShowMnemonic : Qt::TextHideMnemonic) | Qt::TextDontClip, caption);
     painter.end();
     return inkBox(canvas);
 }
@@ -368,7 +372,9 @@ class LabelInk : public OffscreenTest, public ::testing::WithParamInterface<InkC
 
 // Kerned pairs ("To"), glyphs that start left of their origin (DejaVu's T) and italic tails
 // reach past the advance width; the label is sized so that all of that ink shows. The
-// doubled sizes stand for a screen at scale 2, where a glyph's ink lands on half pixels.
+// doubled sizes stand for a screen at scale 2, where a glyph's ink lands on half pixels. An
+// underlined accelerator is drawn apart from its neighbours, so a kerned pair holding it is
+// drawn wider than it would be without the underline (a 12-point "&To" at large fonts).
 TEST_P(LabelInk, SizeCoversTheWholeInkOfTheCaption)
 {
     QFont font(QString::fromLatin1(GetParam().family));
@@ -385,9 +391,9 @@ TEST_P(LabelInk, SizeCoversTheWholeInkOfTheCaption)
     label.setFont(font);
     EXPECT_EQ(label.size(), label.sizeHint());
 
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(caption);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(PlainCaption(caption));
     EXPECT_GE(label.sizeHint().width(), std::ceil(ink.width()));
-    EXPECT_EQ(inkBox(label.grab().toImage()).size(), freeInk(font, caption).size())
+    EXPECT_EQ(inkBox(label.grab().toImage()).size(), freeInk(font, caption, label).size())
         << "no column or row of the caption's ink is cut off";
 }
 
@@ -397,7 +403,11 @@ INSTANTIATE_TEST_SUITE_P(Fonts, LabelInk,
                                            InkCase{"DejaVuTStartsLeftOfOrigin", "DejaVu Sans", 11, false, "To"},
                                            InkCase{"DejaVuAtScale2", "DejaVu Sans", 22, false, "Tf"},
                                            InkCase{"ItalicTails", "DejaVu Serif", 13, true, "fj"},
-                                           InkCase{"ItalicTailsAtScale2", "DejaVu Serif", 26, true, "Decimals"}),
+                                           InkCase{"ItalicTailsAtScale2", "DejaVu Serif", 26, true, "Decimals"},
+                                           InkCase{"AcceleratorInAKernedPair", "DejaVu Sans", 16, false, "&To"},
+                                           InkCase{"AcceleratorInAKernedPairAtLargeFonts", "DejaVu Sans", 32, false,
+                                                   "&To"},
+                                           InkCase{"AcceleratorAfterAKernedLetter", "DejaVu Sans", 32, false, "T&o"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
