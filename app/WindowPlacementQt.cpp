@@ -46,7 +46,10 @@ void ShowWithPlacement(QWidget& window, const std::string& placementText)
     const QRect desktop =
         screen->availableVirtualGeometry().adjusted(inside.left() - frame.left(), inside.top() - frame.top(),
                                                     inside.right() - frame.right(), inside.bottom() - frame.bottom());
+    // The window keeps to its size limits, which large fonts raise above a size stored at the
+    // usual ones: it is kept on the desktop again at the size it has taken.
     window.setGeometry(toRect(MoveOntoDesktop(placement->normal, toPlacement(desktop))));
+    window.setGeometry(toRect(MoveOntoDesktop(toPlacement(window.geometry()), toPlacement(desktop))));
     switch (static_cast<ShowState>(placement->showState)) {
     case ShowState::Maximised:
         window.showMaximized();

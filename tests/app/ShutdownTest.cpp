@@ -130,6 +130,20 @@ TEST_F(MainFormTest, StoredPlacementIsUsedAndKeptOnTheDesktop)
     EXPECT_EQ(PlacementOf(*m_form), "200,0,1," + std::to_string(right - 710) + ",50," + std::to_string(right) + ",450");
 }
 
+// Large fonts raise the window's minimum size above a size stored at the usual fonts: the
+// window is kept on the desktop at the size it takes, not at the one stored.
+TEST_F(MainFormTest, AWindowGrownPastItsStoredSizeIsKeptOnTheDesktop)
+{
+    start();
+    m_form->hide();
+    const QRect desktop = m_form->screen()->availableVirtualGeometry();
+    m_form->setMinimumWidth(m_form->width() + 50);
+    const int right = desktop.right() - 10;
+    ShowWithPlacement(*m_form, "200,0,1," + std::to_string(right - 710) + ",50," + std::to_string(right) + ",450");
+    EXPECT_EQ(m_form->width(), m_form->minimumWidth());
+    EXPECT_EQ(m_form->frameGeometry().right(), desktop.right()) << "moved left by what it grew past the edge";
+}
+
 // A stored size larger than the screen would make a window that takes the machine's
 // memory and is written back at every exit: it is cut to the desktop.
 TEST_F(MainFormTest, AStoredSizeLargerThanTheDesktopIsCutToIt)
