@@ -10,8 +10,9 @@
 namespace pelbrook {
 
 // A list of unit names, each with its unit code. Read-only: typed characters are refused
-// with a beep; the mouse and the arrow keys still change the selection. A unit picked by the
-// program while the list has no keyboard focus is not reported to assistive tools as focused.
+// with a beep; the mouse and the arrow keys still change the selection. Assistive tools see
+// a list of named units, the one picked selected; neither its state nor an event calls a
+// unit focused while the list has no keyboard focus (the program picks units for it too).
 class TUnitListBox : public QListWidget {
     Q_OBJECT
 

@@ -117,6 +117,63 @@ TEST_F(AccessibleWindowTest, OnlyTheFocusedWidgetReportsFocus)
     expectFocusOnlyWhereItIs("Swap from the From list");
 }
 
+// A unit list is a list of named items, the unit picked selected; its current item is
+// focused only while the list itself has the keyboard focus.
+TEST_F(AccessibleWindowTest, AUnitListsItemIsFocusedOnlyWithTheList)
+{
+    start();
+    from().setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&fromList());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "From units");
+    ASSERT_EQ(list->childCount(), fromList().count());
+    for (const int row : {0, 1, fromList().count() - 1}) {
+        QAccessibleInterface* item = list->child(row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), fromList().item(row)->text());
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->indexOfChild(item), row);
+        EXPECT_EQ(bool(item->state().selected), row == 0) << row;
+        EXPECT_FALSE(item->state().focused) << row << ": the keyboard focus is in From";
+    }
+    EXPECT_EQ(list->child(1), list->child(1)) << "one object per item, as a screen reader holds on to it";
+    EXPECT_EQ(list->childAt(list->child(1)->rect().center().x(), list->child(1)->rect().center().y()), list->child(1));
+    EXPECT_EQ(list->focusChild(), nullptr);
+
+    QTest::keyClick(focused(), Qt::Key_F6);
+    QTest::keyClick(focused(), Qt::Key_F6);
+    ASSERT_EQ(focused(), &fromList());
+    EXPECT_TRUE(list->child(0)->state().focused);
+    EXPECT_EQ(list->focusChild(), list->child(0));
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_TRUE(list->child(1)->state().focused);
+    EXPECT_TRUE(list->child(1)->state().selected);
+    EXPECT_FALSE(list->child(0)->state().focused);
+    QTest::keyClick(focused(), Qt::Key_F6);
+    ASSERT_EQ(focused(), &toList());
+    EXPECT_FALSE(list->child(1)->state().focused) << "once the focus has moved on to the To list";
+    EXPECT_EQ(list->focusChild(), nullptr);
+
+    const QString picked = fromList().item(2)->text();
+    QAccessibleActionInterface* choose = list->child(2)->actionInterface();
+    ASSERT_NE(choose, nullptr);
+    ASSERT_TRUE(choose->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    choose->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(fromList().currentRow(), 2) << "a screen reader's action picks the unit";
+    EXPECT_TRUE(list->child(2)->state().selected);
+    EXPECT_TRUE(control<QLabel>("ChainLine").text().startsWith(picked + QStringLiteral(" → ")))
+        << "and converts from it";
+
+    const QAccessible::Id first = QAccessible::uniqueId(list->child(0));
+    clickTab(DistanceTab);
+    ASSERT_EQ(list->childCount(), fromList().count());
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), fromList().item(0)->text());
+    EXPECT_NE(QAccessible::uniqueId(list->child(0)), first) << "another measurement's unit is another object";
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr) << "and the old one is gone";
+}
+
 TEST_F(AccessibleWindowTest, TheFromFieldIsToldOnceByItsEditor)
 {
     start();
