@@ -18,8 +18,9 @@ namespace pelbrook {
 
 namespace {
 
-// The spin field speaks for its editor: the editor carries the label's name and the text,
-// the spin field adds the role, the value and the range.
+// The spin field holds its editor, which carries the label's name, the text and the keyboard
+// focus (so the focus is told once, by the editor); the spin field adds the role, the value
+// and the range. Focusing the spin field focuses its editor.
 class SpinFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SpinFieldAccessible(TQelPosSpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
@@ -28,7 +29,7 @@ public:
     {
         QAccessible::State shown = QAccessibleWidget::state();
         shown.focusable = true;
-        shown.focused = spin().focusProxy()->hasFocus();
+        shown.focused = false;
         return shown;
     }
 

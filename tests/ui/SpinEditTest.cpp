@@ -297,7 +297,9 @@ TEST_F(SpinEditTest, AssistiveToolsSeeASpinBoxWithItsValueAndRange)
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::SpinBox);
     EXPECT_TRUE(accessible->state().focusable);
-    EXPECT_TRUE(accessible->state().focused);
+    EXPECT_FALSE(accessible->state().focused) << "the focus is told once, by the editor";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(editor())->state().focused);
+    EXPECT_EQ(accessible->indexOfChild(QAccessible::queryAccessibleInterface(editor())), 0) << "which it holds";
     EXPECT_EQ(accessible->text(QAccessible::Name), "Decimals");
     EXPECT_EQ(accessible->text(QAccessible::Value), "5");
     QAccessibleValueInterface* value = accessible->valueInterface();
