@@ -169,6 +169,7 @@ void TMainForm::buildToolbar()
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setFixedHeight(34);
+    DescribeToolbarOverflow(*m_toolbar);
     m_copyBtn = addToolButton(QStringLiteral("&Copy"), QStringLiteral("copy"));
     m_swapBtn = addToolButton(QStringLiteral("S&wap"), QStringLiteral("swap"));
     m_swapBtn->setFixedWidth(70);

@@ -203,6 +203,7 @@ void TOptionsForm::buildToolbar()
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setGeometry(0, 0, ClientWidth, ToolbarHeight);
+    DescribeToolbarOverflow(*toolbar);
     m_defaultsBtn = addButton("DefaultsBtn", QStringLiteral("factory"), 90);
     m_plainBtn = addButton("PlainBtn", QStringLiteral("plain"), 90);
     toolbar->addSeparator();

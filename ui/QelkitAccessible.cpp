@@ -13,6 +13,8 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QFrame>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace pelbrook {
 
@@ -173,6 +175,14 @@ void DescribeControl(QWidget& control, const QString& caption, const QString& hi
     control.setAccessibleName(PlainCaption(caption));
     control.setAccessibleDescription(hint);
     control.setToolTip(hint);
+}
+
+void DescribeToolbarOverflow(QToolBar& toolbar)
+{
+    // The bar makes the button with itself, under this name of Qt's.
+    if (auto* more = toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        DescribeControl(*more, QStringLiteral("More commands"),
+                        QStringLiteral("Shows the commands that do not fit on the toolbar."));
 }
 
 }  // namespace pelbrook

@@ -2,6 +2,7 @@
 #pragma once
 
 class QString;
+class QToolBar;
 class QWidget;
 
 namespace pelbrook {
@@ -9,6 +10,10 @@ namespace pelbrook {
 // Names a control for assistive tools by its caption, without accelerator marks, and gives
 // it its hint as tool tip and description.
 void DescribeControl(QWidget& control, const QString& caption, const QString& hint);
+
+// Names and explains the button a toolbar shows for the commands that do not fit on it,
+// which Qt leaves unnamed.
+void DescribeToolbarOverflow(QToolBar& toolbar);
 
 // Makes the library's composite fields and link labels known to assistive tools: the spin
 // field as a spin box with its value and range, a field with a button as an unnamed group

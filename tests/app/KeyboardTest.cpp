@@ -2,6 +2,7 @@
 #include "app/ReadableColours.h"
 #include "tests/app/MainFormFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -114,6 +115,18 @@ TEST_F(MainFormTest, EveryControlHasAnAccessibleName)
             name = up->focusProxy() == widget ? up->accessibleName() : QString();
         EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
+}
+
+// The button a narrow toolbar shows for the commands that do not fit is Qt's, made unnamed.
+TEST_F(MainFormTest, TheToolbarsOverflowButtonIsNamedAndExplained)
+{
+    start();
+    auto* more = m_form->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(more, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(more);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "More commands");
+    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(more->toolTip(), accessible->text(QAccessible::Description));
 }
 
 double contrast(const QColor& a, const QColor& b)

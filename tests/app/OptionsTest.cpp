@@ -387,9 +387,10 @@ TEST_F(OptionsTest, EveryControlIsNamedAndExplained)
 {
     start();
     withOptions([&](TOptionsForm& form) {
-        for (const char* name : {"DefaultsBtn", "PlainBtn", "OkBtn", "CancelBtn", "ROCCB", "FocusCCB", "TabStopCB",
-                                 "ExitBtnCB", "InchFractionCB", "ToolTipCB", "TTPause", "TTHidePause", "TTShortPause",
-                                 "HintCCB", "PrefixFnCB", "PrecedenceCB", "LanguageRG", "PC"}) {
+        for (const char* name :
+             {"DefaultsBtn", "PlainBtn", "OkBtn", "CancelBtn", "ROCCB", "FocusCCB", "TabStopCB", "ExitBtnCB",
+              "InchFractionCB", "ToolTipCB", "TTPause", "TTHidePause", "TTShortPause", "HintCCB", "PrefixFnCB",
+              "PrecedenceCB", "LanguageRG", "PC", "qt_toolbar_ext_button"}) {
             QWidget& control = part<QWidget>(form, name);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
             ASSERT_NE(accessible, nullptr) << name;
