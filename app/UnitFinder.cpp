@@ -2,10 +2,10 @@
 #include "app/UnitFinder.h"
 
 #include "app/CategoryTabs.h"
+#include "ui/QelkitAccessible.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -45,7 +45,7 @@ TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(pa
     setAccessibleDescription(hint);
     setToolTip(hint);
 
-    m_results = new QListWidget(resultsParent);
+    m_results = new TUnitListBox(resultsParent);
     m_results->setObjectName(QStringLiteral("FindResults"));
     m_results->setAccessibleName(QStringLiteral("Units found"));
     m_results->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
@@ -82,12 +82,20 @@ void TUnitFinder::ShowMatches()
     m_results->setCurrentRow(m_matches.empty() ? -1 : 0);
     m_results->setVisible(!text().trimmed().isEmpty());
     m_results->raise();
+    announceChoice();
 }
 
 void TUnitFinder::MoveChoice(int by)
 {
     if (m_results->count() > 0)
         m_results->setCurrentRow(std::clamp(m_results->currentRow() + by, 0, m_results->count() - 1));
+    announceChoice();
+}
+
+void TUnitFinder::announceChoice()
+{
+    if (const QListWidgetItem* chosen = m_results->currentItem(); chosen && hasFocus())
+        Announce(*this, chosen->text());
 }
 
 void TUnitFinder::Choose(bool asTo)

@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #pragma once
 
+#include "app/UnitListBox.h"
 #include "conversion/UnitSearch.h"
 
 #include <QLineEdit>
@@ -9,13 +10,13 @@
 #include <functional>
 #include <optional>
 
-class QListWidget;
-
 namespace pelbrook {
 
 // The Find field: as the user types, every unit whose names, enumerator or symbols hold the
 // text is listed with its tab, over the unit lists. Enter takes the chosen unit as From,
 // Shift+Enter as To; Up and Down choose; Escape clears the search and gives the focus back.
+// The keys stay in the field, so the list never tells assistive tools that a unit has the
+// focus: the unit chosen is announced instead.
 class TUnitFinder : public QLineEdit {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
     void Start();
     // Where the results list lies while it is shown.
     void SetResultsGeometry(const QRect& geometry);
-    QListWidget& Results() const { return *m_results; }
+    TUnitListBox& Results() const { return *m_results; }
 
     // The unit chosen, and whether as the To unit.
     std::function<void(const UnitRef& unit, bool asTo)> OnChoose;
@@ -40,10 +41,11 @@ private:
     void Choose(bool asTo);
     void Finish();
     void MoveChoice(int by);
+    void announceChoice();
 
     std::optional<UnitSearch> m_search;  // built once, at the first search, to keep it out of the start
     std::vector<UnitRef> m_matches;
-    QListWidget* m_results = nullptr;
+    TUnitListBox* m_results = nullptr;
     QPointer<QWidget> m_returnTo;  // where the focus came from
 };
 

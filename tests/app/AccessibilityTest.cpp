@@ -1,5 +1,6 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/AllUnitsTable.h"
+#include "app/UnitFinder.h"
 #include "tests/app/MainFormFixture.h"
 #include "tests/ui/AccessibleEventLog.h"
 #include "tests/ui/CalcTestSupport.h"
@@ -115,6 +116,22 @@ TEST_F(AccessibleWindowTest, OnlyTheFocusedWidgetReportsFocus)
     expectFocusOnlyWhereItIs("Down in the From list");
     QTest::keyClick(focused(), Qt::Key_R, Qt::ControlModifier);
     expectFocusOnlyWhereItIs("Swap from the From list");
+
+    // Each keystroke refills the list of units found, whose old items are then gone: the
+    // events are looked at after each.
+    QTest::keyClick(focused(), Qt::Key_F, Qt::ControlModifier);
+    for (const char key : {'m', 'e', 't'}) {
+        QTest::keyClick(focused(), key);
+        expectFocusOnlyWhereItIs("typing in Find");
+    }
+    QTest::keyClick(focused(), Qt::Key_Down);
+    expectFocusOnlyWhereItIs("Down in Find");
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&control<TUnitFinder>("FindField").Results());
+    ASSERT_GT(found->childCount(), 1);
+    EXPECT_TRUE(found->child(1)->state().selected) << "the unit chosen";
+    EXPECT_FALSE(found->child(1)->state().focused) << "while the keys stay in Find";
+    QTest::keyClick(focused(), Qt::Key_Return);
+    expectFocusOnlyWhereItIs("Enter in Find");
 }
 
 // A unit list is a list of named items, the unit picked selected; its current item is
