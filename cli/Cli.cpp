@@ -184,15 +184,15 @@ void listCategories(std::FILE* out)
     std::size_t total = 0;
     for (const TabCaption& tab : TabCaptions()) {
         const CategoryInfo& info = *FindCategory(tab.category);
-        writeFormatted(out, "%-16s %3zu  %s\n", tab.caption, info.units.size(), CategoryName(info).c_str());
-        total += info.units.size();
+        writeFormatted(out, "%-16s %3zu  %s\n", tab.caption, info.Units().size(), CategoryName(info).c_str());
+        total += info.Units().size();
     }
     writeFormatted(out, "%-16s %3zu\n", "Total", total);
 }
 
 void listUnits(const CategoryInfo& info, std::FILE* out)
 {
-    for (const UnitRow& row : info.units)
+    for (const UnitRow& row : info.Units())
         writeFormatted(out, "%3d  %-32s %s\n", row.code, row.enumerator, UnitName({&info, row.code}).c_str());
 }
 

@@ -74,7 +74,7 @@ void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> se
 {
     for (const CategoryInfo& info : ConvertibleCategories()) {
         const auto names = namesOf(set, info);
-        for (const UnitRow& row : info.units) {
+        for (const UnitRow& row : info.Units()) {
             const auto code = static_cast<std::size_t>(row.code);
             if ((code < names.size() && sameLowered(names[code], lowered)) || sameLowered(row.enumerator, lowered))
                 addOnce(units, {&info, row.code});
@@ -86,7 +86,7 @@ void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> se
 UnitRef unitOfEnumerator(std::string_view enumerator)
 {
     for (const CategoryInfo& info : ConvertibleCategories())
-        for (const UnitRow& row : info.units)
+        for (const UnitRow& row : info.Units())
             if (enumerator == row.enumerator)
                 return {&info, row.code};
     throw std::logic_error("symbol table names no unit " + std::string(enumerator));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -210,6 +211,17 @@ public:
         return r;
     }
 
+    // This chain followed by the other; raises std::length_error past kMax steps.
+    constexpr Steps Then(const Steps& next) const
+    {
+        if (m_count + next.m_count > kMax)
+            throw std::length_error("a chain of more than ten steps");
+        Steps r = *this;
+        for (const Step& s : next.steps())
+            r.m_steps[r.m_count++] = s;
+        return r;
+    }
+
     Extended Run(Extended value) const { return RunSteps(steps(), value); }
     Extended Apply(Extended value) const { return CheckedChainResult(Run(value), value); }
 
@@ -295,7 +307,11 @@ struct CategoryInfo {
     const char* enumerator;  // "eucDistance"
     const char* keyTag;      // "Dist", for the hidden-unit keys
     std::uint8_t baseCode;
-    std::span<const UnitRow> units;
+    std::span<const UnitRow> builtInUnits;
+
+    // Every unit in code order: the built-in ones, then the user's own units installed now
+    // (InstallOwnUnits).
+    std::span<const UnitRow> Units() const;
 };
 
 // The steps that take a value from one unit of the category to another: none from a unit to
@@ -336,6 +352,8 @@ const char* CategoryEnumerator(TQelUnitCategory category);
 
 // Process-wide display names, read when a name is needed, written by the loaders.
 std::span<std::string> UnitNameTable(TQelUnitCategory category);
+// Gives the category's name table room for `count` names, keeping those below it.
+void SetUnitNameCount(TQelUnitCategory category, std::size_t count);
 std::span<std::string> CategoryNameTable();
 
 // Fills the name tables with the library's own default names, as at start-up.

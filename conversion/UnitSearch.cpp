@@ -150,7 +150,7 @@ UnitSearch::UnitSearch()
     const auto us = USUnitNames();
     const auto categories = ConvertibleCategories();
     for (std::size_t c = 0; c < categories.size(); ++c)
-        for (const UnitRow& row : categories[c].units) {
+        for (const UnitRow& row : categories[c].Units()) {
             const auto code = static_cast<std::size_t>(row.code);
             std::string keys;
             for (std::string_view key :
@@ -160,7 +160,7 @@ UnitSearch::UnitSearch()
         }
     for (const UnitSymbol& symbol : kSymbols)
         for (Entry& entry : m_entries)
-            if (std::strcmp(entry.unit.category->units[static_cast<std::size_t>(entry.unit.code)].enumerator,
+            if (std::strcmp(entry.unit.category->Units()[static_cast<std::size_t>(entry.unit.code)].enumerator,
                             symbol.enumerator)
                 == 0)
                 entry.keys.append("\n").append(LowerCaseAscii(symbol.symbol));

@@ -16,7 +16,7 @@ std::string EnumeratorOf(const UnitMatch& match)
     if (!match.unit)
         return "no unit: " + match.problem;
     const UnitRef& unit = *match.unit;
-    return unit.category->units[static_cast<std::size_t>(unit.code)].enumerator;
+    return unit.category->Units()[static_cast<std::size_t>(unit.code)].enumerator;
 }
 
 std::string UsageMessage(const UnitIndex& index, const char* text, const char* category)
