@@ -309,6 +309,8 @@ void OwnUnitSet::SetStoredAs(std::size_t index, std::string section)
 
 int CodeAfterRemoval(int code, int removed)
 {
+    if (removed < 0)
+        return code;
     if (code == removed)
         return -1;
     return code > removed ? code - 1 : code;
