@@ -162,11 +162,12 @@ UnitSearch::UnitSearch()
                 keys.append("\n").append(LowerCaseAscii(key));
             m_entries.push_back({{&categories[c], row.code}, std::move(keys)});
         }
+    // The symbols stand for built-in units; an own unit has its own symbol above.
     for (const UnitSymbol& symbol : kSymbols)
         for (Entry& entry : m_entries)
-            if (std::strcmp(entry.unit.category->Units()[static_cast<std::size_t>(entry.unit.code)].enumerator,
-                            symbol.enumerator)
-                == 0)
+            if (const auto builtIn = entry.unit.category->builtInUnits;
+                static_cast<std::size_t>(entry.unit.code) < builtIn.size()
+                && std::strcmp(builtIn[static_cast<std::size_t>(entry.unit.code)].enumerator, symbol.enumerator) == 0)
                 entry.keys.append("\n").append(LowerCaseAscii(symbol.symbol));
 }
 

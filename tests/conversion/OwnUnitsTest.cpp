@@ -295,6 +295,16 @@ TEST_F(OwnUnitsTest, InstallingMakesThemUnitsOfTheirCategory)
     EXPECT_EQ(every[static_cast<std::size_t>(first)].value, 2);
 }
 
+TEST_F(OwnUnitsTest, BuiltInSymbolsKeepTheirUnits)
+{
+    InstallOwnUnits(SetOf({Unit("emtKilograms", "3", "edtFeet")}));
+    const std::vector<UnitRef> found = UnitSearch().Find("kg");
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].category->category, eucMass);
+    for (const UnitRef& unit : found)
+        EXPECT_NE(unit.category->category, eucDistance) << unit.code;
+}
+
 TEST_F(OwnUnitsTest, ReinstallingReplacesTheTablesAndConvertorsFollow)
 {
     const int a = BuiltInUnitCount(eucDistance);
