@@ -90,7 +90,8 @@ void addOwn(std::vector<UnitRef>& units, std::string_view text, std::string_view
     for (const CategoryInfo& info : ConvertibleCategories())
         for (int code = BuiltInUnitCount(info.category); const OwnUnit* own = InstalledOwnUnit(info.category, code);
              ++code)
-            if ((!own->symbol.empty() && own->symbol == text) || sameLowered(own->name, lowered) || sameLowered(own->USName(), lowered))
+            if ((!own->symbol.empty() && own->symbol == text) || sameLowered(own->name, lowered)
+                || sameLowered(own->USName(), lowered))
                 addOnce(units, {&info, code});
 }
 

@@ -87,7 +87,8 @@ bool ownHasName(const OwnUnit& unit, std::string_view name)
 
 bool hasControlCharacter(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 127; });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 127; });
 }
 
 std::string trimmed(std::string_view text)
@@ -104,7 +105,8 @@ OwnUnit tidied(OwnUnit unit)
 {
     for (std::string* text : {&unit.name, &unit.usName, &unit.symbol, &unit.amount, &unit.definedBy}) {
         if (hasControlCharacter(*text))
-            throw EOwnUnitRefused("The unit " + quoted(unit.name) + " cannot hold a line break or a control character.");
+            throw EOwnUnitRefused("The unit " + quoted(unit.name)
+                                  + " cannot hold a line break or a control character.");
         *text = trimmed(*text);
     }
     if (unit.name.empty())

@@ -154,9 +154,9 @@ UnitSearch::UnitSearch()
         for (const UnitRow& row : categories[c].Units()) {
             const auto code = static_cast<std::size_t>(row.code);
             const OwnUnit* own = InstalledOwnUnit(categories[c].category, row.code);
-            const std::array<std::string_view, 3> names =
-                own ? std::array<std::string_view, 3>{own->name, own->USName(), own->symbol}
-                    : std::array<std::string_view, 3>{international[c].names[code], us[c].names[code], row.enumerator};
+            const std::array<std::string_view, 3> names = own
+                ? std::array<std::string_view, 3>{own->name, own->USName(), own->symbol}
+                : std::array<std::string_view, 3>{international[c].names[code], us[c].names[code], row.enumerator};
             std::string keys;
             for (std::string_view key : names)
                 keys.append("\n").append(LowerCaseAscii(key));
