@@ -34,7 +34,7 @@ std::optional<QString> FavouriteCaption(const FavouritePair& pair)
     const CategoryInfo* category = categoryOf(pair.category);
     if (!category)
         return std::nullopt;
-    const auto units = static_cast<std::int32_t>(category->units.size());
+    const auto units = static_cast<std::int32_t>(category->Units().size());
     if (pair.from < 0 || pair.from >= units || pair.to < 0 || pair.to >= units)
         return std::nullopt;
     const std::span<std::string> names = UnitNameTable(category->category);

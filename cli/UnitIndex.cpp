@@ -3,6 +3,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/EchoedText.h"
+#include "conversion/OwnUnits.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
 
@@ -74,7 +75,7 @@ void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> se
 {
     for (const CategoryInfo& info : ConvertibleCategories()) {
         const auto names = namesOf(set, info);
-        for (const UnitRow& row : info.units) {
+        for (const UnitRow& row : info.Units()) {
             const auto code = static_cast<std::size_t>(row.code);
             if ((code < names.size() && sameLowered(names[code], lowered)) || sameLowered(row.enumerator, lowered))
                 addOnce(units, {&info, row.code});
@@ -82,11 +83,23 @@ void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> se
     }
 }
 
-// The unit of an enumerator of the symbol table.
+// Every own unit whose name in either set is the lower-case text, or whose symbol is the
+// text with its case.
+void addOwn(std::vector<UnitRef>& units, std::string_view text, std::string_view lowered)
+{
+    for (const CategoryInfo& info : ConvertibleCategories())
+        for (int code = BuiltInUnitCount(info.category); const OwnUnit* own = InstalledOwnUnit(info.category, code);
+             ++code)
+            if ((!own->symbol.empty() && own->symbol == text) || sameLowered(own->name, lowered)
+                || sameLowered(own->USName(), lowered))
+                addOnce(units, {&info, code});
+}
+
+// The built-in unit of an enumerator of the symbol table.
 UnitRef unitOfEnumerator(std::string_view enumerator)
 {
     for (const CategoryInfo& info : ConvertibleCategories())
-        for (const UnitRow& row : info.units)
+        for (const UnitRow& row : info.builtInUnits)
             if (enumerator == row.enumerator)
                 return {&info, row.code};
     throw std::logic_error("symbol table names no unit " + std::string(enumerator));
@@ -156,6 +169,7 @@ std::vector<UnitRef> UnitIndex::candidates(std::string_view text) const
     const std::string lowered = LowerCaseAscii(text);
     addNamed(units, USUnitNames(), lowered);
     addNamed(units, InternationalUnitNames(), lowered);
+    addOwn(units, text, lowered);
     std::stable_sort(units.begin(), units.end(),
                      [](const UnitRef& a, const UnitRef& b) { return a.category->category < b.category->category; });
     return units;

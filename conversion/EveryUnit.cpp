@@ -22,7 +22,7 @@ std::vector<UnitValue> EveryUnitValue(const CategoryInfo& category, int from, Ex
 {
     const std::unique_ptr<TQelBaseConvertor> convertor = CreateConvertor(category.category);
     std::vector<UnitValue> values;
-    for (const UnitRow& row : category.units) {
+    for (const UnitRow& row : category.Units()) {
         UnitValue& unit = values.emplace_back(UnitValue{row.code, std::nullopt, {}});
         try {
             unit.value = convertor->Convert(from, row.code, value);

@@ -1,6 +1,8 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/PelbrookTexts.h"
 
+#include "conversion/OwnUnits.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,11 +17,17 @@ InterfaceTexts& CurrentTexts()
     return texts;
 }
 
+NameSet& CurrentNameSet()
+{
+    static NameSet set = NameSet::International;
+    return set;
+}
+
 // A short list would leave names of the previous language behind.
 void CheckUnitCounts(const LanguageTextSet& set)
 {
     for (const CategoryUnitNames& category : set.unitNames)
-        if (category.names.size() != UnitNameTable(category.category).size())
+        if (category.names.size() != static_cast<std::size_t>(BuiltInUnitCount(category.category)))
             throw std::logic_error(std::string("unit names of ") + CategoryEnumerator(category.category)
                                    + " do not match its unit count");
 }
@@ -32,7 +40,7 @@ std::span<const CategoryUnitNames> InternationalUnitNames()
         std::vector<std::vector<std::string_view>> names;
         for (const CategoryInfo& info : ConvertibleCategories()) {
             auto& category = names.emplace_back();
-            for (const UnitRow& row : info.units)
+            for (const UnitRow& row : info.builtInUnits)
                 category.push_back(row.name);
         }
         return names;
@@ -56,13 +64,20 @@ void LoadTextSet(const LanguageTextSet& set)
     CheckUnitCounts(set);
     for (const CategoryUnitNames& category : set.unitNames) {
         const auto table = UnitNameTable(category.category);
-        for (std::size_t code = 0; code < table.size(); ++code)
+        for (std::size_t code = 0; code < category.names.size(); ++code)
             table[code] = category.names[code];
     }
     const auto categories = CategoryNameTable();
     for (std::size_t code = 0; code < categories.size(); ++code)
         categories[code] = set.categoryNames[code];
     CurrentTexts() = set.texts;
+    CurrentNameSet() = set.nameSet;
+    LoadOwnUnitNames();
+}
+
+NameSet LoadedNameSet()
+{
+    return CurrentNameSet();
 }
 
 }  // namespace pelbrook

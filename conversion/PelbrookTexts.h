@@ -4,6 +4,7 @@
 #include "conversion/QelkitConversion.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -80,12 +81,19 @@ struct CategoryUnitNames {
 // The international unit names, as the unit tables carry them.
 std::span<const CategoryUnitNames> InternationalUnitNames();
 
+// The two English name sets; a user's own unit may be named differently in each.
+enum class NameSet : std::uint8_t { International, US };
+
 // A language set as it is stored: every unit name, category name and interface text.
 struct LanguageTextSet {
     std::span<const CategoryUnitNames> unitNames;
     std::span<const std::string_view, kCategoryCount> categoryNames;
     const InterfaceTexts& texts;
+    NameSet nameSet = NameSet::International;
 };
+
+// The name set loaded last; the international one before any loader has run.
+NameSet LoadedNameSet();
 
 // Replaces every name and interface text by the set's. Raises std::logic_error, before
 // changing anything, when a category's names do not match its unit count.

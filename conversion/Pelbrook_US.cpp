@@ -645,7 +645,7 @@ std::span<const CategoryUnitNames> USUnitNames()
 void LoadUSTexts()
 {
     static const InterfaceTexts texts = UsTexts(InternationalTexts());
-    LoadTextSet({kUnitNames, InternationalCategoryNames(), texts});
+    LoadTextSet({kUnitNames, InternationalCategoryNames(), texts, NameSet::US});
 }
 
 }  // namespace pelbrook

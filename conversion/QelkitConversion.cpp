@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/QelkitConversion.h"
 
+#include "conversion/OwnUnits.h"
 #include "conversion/UnitTables.h"
 
 #include <vector>
@@ -118,7 +119,7 @@ NameTables& Names()
     static NameTables tables = [] {
         NameTables t;
         for (const CategoryInfo& info : ConvertibleCategories())
-            t.units[static_cast<std::size_t>(info.category)].resize(info.units.size());
+            t.units[static_cast<std::size_t>(info.category)].resize(info.builtInUnits.size());
         return t;
     }();
     return tables;
@@ -176,8 +177,8 @@ ConversionChain ConversionSteps(const CategoryInfo& category, int from, int to)
 {
     if (from == to)
         return {};
-    std::span<const Step> in = category.units[static_cast<std::size_t>(from)].toBase.steps();
-    std::span<const Step> out = category.units[static_cast<std::size_t>(to)].fromBase.steps();
+    std::span<const Step> in = category.Units()[static_cast<std::size_t>(from)].toBase.steps();
+    std::span<const Step> out = category.Units()[static_cast<std::size_t>(to)].fromBase.steps();
     while (!in.empty() && !out.empty() && in.back().UndoneBy(out.front())) {
         in = in.first(in.size() - 1);
         out = out.subspan(1);
@@ -195,6 +196,11 @@ std::span<std::string> UnitNameTable(TQelUnitCategory category)
     return Names().units.at(static_cast<std::size_t>(category));
 }
 
+void SetUnitNameCount(TQelUnitCategory category, std::size_t count)
+{
+    Names().units.at(static_cast<std::size_t>(category)).resize(count);
+}
+
 std::span<std::string> CategoryNameTable()
 {
     return Names().categories;
@@ -205,13 +211,14 @@ void LoadLibraryDefaultNames()
     NameTables& names = Names();
     for (const CategoryInfo& info : ConvertibleCategories()) {
         auto& table = names.units[static_cast<std::size_t>(info.category)];
-        for (const UnitRow& row : info.units)
+        for (const UnitRow& row : info.builtInUnits)
             table[row.code] = row.name;
     }
     for (const DefaultName& d : kDefaultUnitNames)
         names.units[static_cast<std::size_t>(d.category)][d.code] = d.name;
     for (std::size_t i = 0; i < kCategoryCount; ++i)
         names.categories[i] = kDefaultCategoryNames[i];
+    LoadOwnUnitNames();
 }
 
 }  // namespace pelbrook

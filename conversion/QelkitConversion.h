@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -210,6 +211,17 @@ public:
         return r;
     }
 
+    // This chain followed by the other; raises std::length_error past kMax steps.
+    constexpr Steps Then(const Steps& next) const
+    {
+        if (m_count + next.m_count > kMax)
+            throw std::length_error("a chain of more than ten steps");
+        Steps r = *this;
+        for (const Step& s : next.steps())
+            r.m_steps[r.m_count++] = s;
+        return r;
+    }
+
     Extended Run(Extended value) const { return RunSteps(steps(), value); }
     Extended Apply(Extended value) const { return CheckedChainResult(Run(value), value); }
 
@@ -289,13 +301,25 @@ constexpr bool RowsMatchEnumeration(const std::array<UnitRow, N>& rows)
     return N == kEnumeratorCount<Unit>;
 }
 
+// The unit tables of the categories with user's own units installed, the built-in rows
+// first; empty for the others. InstallOwnUnits alone writes them.
+extern constinit std::array<std::span<const UnitRow>, kCategoryCount> gInstalledUnits;
+
 // What the library knows of a category that has a convertor.
 struct CategoryInfo {
     TQelUnitCategory category;
     const char* enumerator;  // "eucDistance"
     const char* keyTag;      // "Dist", for the hidden-unit keys
     std::uint8_t baseCode;
-    std::span<const UnitRow> units;
+    std::span<const UnitRow> builtInUnits;
+
+    // Every unit in code order: the built-in ones, then the user's own units installed now
+    // (InstallOwnUnits). Inline: every conversion asks for its rows.
+    std::span<const UnitRow> Units() const
+    {
+        const std::span<const UnitRow> installed = gInstalledUnits[static_cast<std::size_t>(category)];
+        return installed.empty() ? builtInUnits : installed;
+    }
 };
 
 // The steps that take a value from one unit of the category to another: none from a unit to
@@ -336,6 +360,8 @@ const char* CategoryEnumerator(TQelUnitCategory category);
 
 // Process-wide display names, read when a name is needed, written by the loaders.
 std::span<std::string> UnitNameTable(TQelUnitCategory category);
+// Gives the category's name table room for `count` names, keeping those below it.
+void SetUnitNameCount(TQelUnitCategory category, std::size_t count);
 std::span<std::string> CategoryNameTable();
 
 // Fills the name tables with the library's own default names, as at start-up.

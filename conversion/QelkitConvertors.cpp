@@ -3,6 +3,7 @@
 
 #include "base/CheckedArithmetic.h"
 #include "base/MathError.h"
+#include "conversion/OwnUnits.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +11,7 @@
 namespace pelbrook {
 
 TQelBaseConvertor::TQelBaseConvertor(const CategoryInfo& category)
-    : m_category(&category), m_hidden(category.units.size(), false)
+    : m_category(&category), m_hidden(category.Units().size(), false)
 {
 }
 
@@ -69,9 +70,25 @@ void TQelBaseConvertor::StoreDestroyed()
     SetStoreCtrl(nullptr);
 }
 
+void TQelBaseConvertor::UnitsInstalled(int removed)
+{
+    if (!m_category)
+        return;
+    std::vector<bool> hidden(m_category->Units().size(), false);
+    for (std::size_t code = 0; code < m_hidden.size(); ++code)
+        if (const int now = CodeAfterRemoval(static_cast<int>(code), removed); now >= 0 && now < NoUnits())
+            hidden[static_cast<std::size_t>(now)] = m_hidden[code];
+    m_hidden = std::move(hidden);
+    for (int* unit : {&m_unitIn, &m_unitOut})
+        if (*unit = CodeAfterRemoval(*unit, removed); *unit < 0 || *unit >= NoUnits())
+            *unit = m_category->baseCode;
+    m_chain = ConversionSteps(*m_category, m_unitIn, m_unitOut);
+    Recalculate();
+}
+
 int TQelBaseConvertor::GetNoUnits() const
 {
-    return m_category ? static_cast<int>(m_category->units.size()) : 0;
+    return m_category ? static_cast<int>(m_category->Units().size()) : 0;
 }
 
 int TQelBaseConvertor::GetNoHiddenUnits() const
@@ -119,7 +136,7 @@ const char* TQelBaseConvertor::RefuseInBase(int, int, Extended) const
 
 Extended TQelBaseConvertor::InBase(int code, Extended value) const
 {
-    return m_category->units[static_cast<std::size_t>(code)].toBase.Run(value);
+    return m_category->Units()[static_cast<std::size_t>(code)].toBase.Run(value);
 }
 
 std::vector<TQelUnitListEntry> TQelBaseConvertor::GetUnitList(bool includeHidden) const
@@ -243,17 +260,22 @@ const char* TQelTempConvertor::RefuseInBase(int from, int to, Extended v) const
 
 namespace {
 
-constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Kilometres);
+// Litres per 100 km, and a user's unit defined through it, take the reciprocal.
+bool isReciprocal(const CategoryInfo& category, int code)
+{
+    const auto steps = category.Units()[static_cast<std::size_t>(code)].toBase.steps();
+    return std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.op == Step::Op::DivideInto; });
+}
 
 }  // namespace
 
-// Litres per 100 km is a reciprocal; its chain is taken only of a value that is not zero,
-// and no value that is zero in kilometres per litre is turned into one.
+// A reciprocal unit's chain is taken only of a value that is not zero, and no value that is
+// zero in kilometres per litre is turned into one.
 const char* TQelFuelConvertor::RefuseInBase(int from, int to, Extended v) const
 {
-    if (from == kLitresPer100Km && IsZero(v))
+    if (isReciprocal(*Category(), from) && IsZero(v))
         return "Litres per 100 KM cannot be 0!";
-    if (to == kLitresPer100Km && IsZero(InBase(from, v)))
+    if (isReciprocal(*Category(), to) && IsZero(InBase(from, v)))
         return "Kilometres per Litre cannot be 0!";
     return nullptr;
 }

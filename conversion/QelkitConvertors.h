@@ -68,6 +68,13 @@ public:
     // does only where a step overflows or a code names no unit.
     Outcome TryConvert(int from, int to, Extended value) const;
 
+    // The category's units were installed again (InstallOwnUnits): the unit count and the
+    // chain come from the new table, the hidden flags follow their codes (the removed unit's
+    // flag goes, those above it move down, a new unit is shown) and a removed From or To
+    // unit becomes the base unit; then it recalculates as a change of unit does. `removed`
+    // is the code of the unit taken out of this category, or -1.
+    void UnitsInstalled(int removed = -1);
+
     virtual int GetNoUnits() const;
     virtual int GetNoHiddenUnits() const;
     virtual void Recalculate();

@@ -58,7 +58,7 @@ TEST_F(NameSets, InternationalSetIsTheUnitTablesNames)
 {
     LoadUKTexts();
     for (const CategoryInfo& info : ConvertibleCategories())
-        for (const UnitRow& row : info.units)
+        for (const UnitRow& row : info.builtInUnits)
             EXPECT_EQ(UnitNameTable(info.category)[row.code], row.name) << row.enumerator;
     EXPECT_EQ(UnitName(eucDistance, 22), "Roman Miles (milia passuum)");
     EXPECT_EQ(UnitName(eucVelocity, 27), "Mach (Dry Air at Sea level)");

@@ -128,7 +128,7 @@ TEST(UnitChain, ShownStepsReplayToTheConvertorsBitsForAll613Units)
     int units = 0;
     for (const CategoryInfo& category : ConvertibleCategories()) {
         const auto convertor = CreateConvertor(category.category);
-        for (const UnitRow& row : category.units) {
+        for (const UnitRow& row : category.Units()) {
             ++units;
             for (const auto& [from, to] :
                  {std::pair{int{row.code}, int{category.baseCode}}, std::pair{int{category.baseCode}, int{row.code}}}) {

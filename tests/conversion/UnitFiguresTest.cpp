@@ -630,7 +630,7 @@ constexpr UnitFigure kFigures[] = {
 
 int CodeOf(const CategoryInfo& info, const char* enumerator)
 {
-    for (const UnitRow& row : info.units)
+    for (const UnitRow& row : info.builtInUnits)
         if (std::strcmp(row.enumerator, enumerator) == 0)
             return row.code;
     return -1;
@@ -697,7 +697,7 @@ bool ConvertsByFormula(const CategoryInfo& info, const UnitRow& row)
 TEST(UnitFigures, EveryUnitOfAChainHasAFigure)
 {
     for (const CategoryInfo& info : ConvertibleCategories())
-        for (const UnitRow& row : info.units) {
+        for (const UnitRow& row : info.builtInUnits) {
             if (ConvertsByFormula(info, row))
                 continue;
             const auto listed = std::find_if(std::begin(kFigures), std::end(kFigures), [&](const UnitFigure& f) {
@@ -711,7 +711,7 @@ TEST(UnitFigures, EveryUnitOfAChainHasAFigure)
 TEST(UnitFigures, EveryUnitComesBackThroughTheBaseUnit)
 {
     for (const CategoryInfo& info : ConvertibleCategories())
-        for (const UnitRow& row : info.units) {
+        for (const UnitRow& row : info.builtInUnits) {
             SCOPED_TRACE(row.enumerator);
             const Extended got = Converted(info.category, row.code, row.code, 1);
             EXPECT_LE(RelativeError(got, 1), 1e-15L) << "got " << static_cast<double>(got);

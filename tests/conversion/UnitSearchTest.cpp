@@ -13,7 +13,7 @@ namespace {
 
 std::string EnumeratorOf(const UnitRef& unit)
 {
-    return unit.category->units[static_cast<std::size_t>(unit.code)].enumerator;
+    return unit.category->Units()[static_cast<std::size_t>(unit.code)].enumerator;
 }
 
 std::vector<std::string> EnumeratorsFound(const UnitSearch& search, std::string_view text)
@@ -68,7 +68,7 @@ TEST(UnitSearch, EveryUnitFindsItselfByItsName)
     const UnitSearch search;
     int units = 0;
     for (const CategoryInfo& category : ConvertibleCategories())
-        for (const UnitRow& row : category.units) {
+        for (const UnitRow& row : category.Units()) {
             ++units;
             const auto found = search.Find(row.name);
             EXPECT_NE(std::find(found.begin(), found.end(), UnitRef{&category, row.code}), found.end()) << row.name;
