@@ -289,6 +289,12 @@ constexpr bool RowsMatchEnumeration(const std::array<UnitRow, N>& rows)
     return N == kEnumeratorCount<Unit>;
 }
 
+// A category's test of a value before converting it from one unit to another (below
+// absolute zero, a zero fuel value): the message of its refusal, or nullptr. It tests the
+// value and its value in the base unit whatever steps cancel, and a unit to itself as a
+// conversion through the base unit would be.
+using Refusal = const char* (*)(int from, int to, Extended value);
+
 // What the library knows of a category that has a convertor.
 struct CategoryInfo {
     TQelUnitCategory category;
@@ -296,6 +302,7 @@ struct CategoryInfo {
     const char* keyTag;      // "Dist", for the hidden-unit keys
     std::uint8_t baseCode;
     std::span<const UnitRow> units;
+    Refusal refuse = nullptr;  // only temperature and fuel consumption refuse values
 };
 
 // The steps that take a value from one unit of the category to another: none from a unit to

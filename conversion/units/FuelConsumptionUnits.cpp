@@ -8,7 +8,7 @@ namespace {
 using enum TQelFuelType;
 
 // Base unit eftKilometresPerLitre; "to" chains lead into it, "from" chains out of it.
-// Litres per 100 km is the reciprocal 100 ÷ v, of a value the convertor has found not zero.
+// Litres per 100 km is the reciprocal 100 ÷ v, of a value RefuseZeroReciprocal has found not zero.
 constexpr std::array<UnitRow, 8> kRows{{
     {eftKilometresPerLitre, "eftKilometresPerLitre", "Kilometres per Litre", Unchanged, Unchanged},
     {eftKPL, "eftKPL", "KPL", Unchanged, Unchanged},
@@ -21,8 +21,22 @@ constexpr std::array<UnitRow, 8> kRows{{
 }};
 static_assert(RowsMatchEnumeration<TQelFuelType>(kRows));
 
+constexpr int kLitresPer100Km = static_cast<int>(eftLitresPer100Kilometres);
+
+// Litres per 100 km is a reciprocal; its chain is taken only of a value that is not zero,
+// and no value that is zero in kilometres per litre is turned into one.
+const char* RefuseZeroReciprocal(int from, int to, Extended v)
+{
+    if (from == kLitresPer100Km && IsZero(v))
+        return "Litres per 100 KM cannot be 0!";
+    if (to == kLitresPer100Km && IsZero(kRows[static_cast<std::size_t>(from)].toBase.Run(v)))
+        return "Kilometres per Litre cannot be 0!";
+    return nullptr;
+}
+
 }  // namespace
 
-constinit const CategoryInfo kFuelConsumptionCategory{TQelUnitCategory::eucFuelConsumption, "eucFuelConsumption", "Fuel", 0, kRows};
+constinit const CategoryInfo kFuelConsumptionCategory{
+    TQelUnitCategory::eucFuelConsumption, "eucFuelConsumption", "Fuel", 0, kRows, RefuseZeroReciprocal};
 
 }  // namespace pelbrook
