@@ -1,11 +1,12 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 // Start to first paint, and peak memory, of the main window against a bare QMainWindow
-// holding a QLineEdit. Each sample is a fresh process on the offscreen platform; the parent
-// times it from just before the start to the first paint the child reports, and reads the
-// child's peak resident size.
+// holding a QLineEdit, the bare window made the size the main window was just painted at, so
+// that both paint as many pixels. Each sample is a fresh process on the offscreen platform;
+// the parent times it from just before the start to the first paint the child reports, and
+// reads the child's peak resident size.
 //
 //   startup_timing [runs]        both sides, medians and ratios
-//   startup_timing --child pelbrook|bare   (used by the parent)
+//   startup_timing --child pelbrook | --child bare WIDTH HEIGHT   (used by the parent)
 #include "app/ConvDataModule.h"
 #include "app/MainForm.h"
 #include "app/WindowPlacementQt.h"
@@ -40,15 +41,17 @@ long long nowNanoseconds()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// Reports the moment the window's first paint pass is over, then ends the loop.
+// Reports the moment the window's first paint pass is over and the window's size, then ends
+// the loop.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
             m_seen = true;
-            QTimer::singleShot(0, [] {
-                std::printf("%lld\n", nowNanoseconds());
+            const QSize size = static_cast<QWidget*>(watched)->window()->size();
+            QTimer::singleShot(0, [size] {
+                std::printf("%lld %d %d\n", nowNanoseconds(), size.width(), size.height());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -60,7 +63,7 @@ private:
     bool m_seen = false;
 };
 
-int runChild(const std::string& side, int argc, char** argv)
+int runChild(const std::string& side, const QSize& size, int argc, char** argv)
 {
     QApplication app(argc, argv);
     FirstPaint firstPaint;
@@ -68,6 +71,7 @@ int runChild(const std::string& side, int argc, char** argv)
     if (side == "bare") {
         QMainWindow window;
         window.setCentralWidget(new QLineEdit(&window));
+        window.resize(size);
         window.show();
         return QApplication::exec();
     }
@@ -82,6 +86,7 @@ struct Sample {
     double milliseconds;
     double cpuMilliseconds;  // the whole run's, steadier than the clock on a busy machine
     long peakKilobytes;
+    QSize window;  // as painted
 };
 
 double milliseconds(const timeval& time)
@@ -89,7 +94,8 @@ double milliseconds(const timeval& time)
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
 }
 
-Sample runOnce(const char* self, const char* side)
+// One child; the bare side is given the size to take.
+Sample runOnce(const char* self, const char* side, const QSize& size)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -98,7 +104,11 @@ Sample runOnce(const char* self, const char* side)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* const argv[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(side), nullptr};
+    std::string width = std::to_string(size.width());
+    std::string height = std::to_string(size.height());
+    char* const argv[] = {const_cast<char*>(self), const_cast<char*>("--child"),
+                          const_cast<char*>(side), width.data(),
+                          height.data(),           nullptr};
     const long long start = nowNanoseconds();
     pid_t child = 0;
     if (posix_spawn(&child, self, &actions, nullptr, argv, environ) != 0)
@@ -112,8 +122,13 @@ Sample runOnce(const char* self, const char* side)
     ::wait4(child, &status, 0, &usage);
     if (got <= 0 || !WIFEXITED(status))
         std::abort();
-    return {static_cast<double>(std::atoll(text) - start) / 1e6,
-            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss};
+    long long painted = 0;
+    int paintedWidth = 0;
+    int paintedHeight = 0;
+    if (std::sscanf(text, "%lld %d %d", &painted, &paintedWidth, &paintedHeight) != 3)
+        std::abort();
+    return {static_cast<double>(painted - start) / 1e6, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            usage.ru_maxrss, QSize(paintedWidth, paintedHeight)};
 }
 
 template <class T>
@@ -127,8 +142,8 @@ T median(std::vector<T> values)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
-        return runChild(argv[2], 1, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argv[2], QSize(std::atoi(argv[3]), std::atoi(argv[4])), 1, argv);
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::filesystem::path config = std::filesystem::temp_directory_path() / "pelbrook-startup-timing";
@@ -141,18 +156,22 @@ int main(int argc, char** argv)
     std::vector<double> times[2];
     std::vector<double> cpuTimes[2];
     std::vector<long> peaks[2];
+    QSize painted[2];
     const char* sides[2] = {"bare", "pelbrook"};
     for (int run = 0; run < runs; ++run) {
-        for (int side = 0; side < 2; ++side) {  // interleaved, so drift hits both alike
-            const Sample sample = runOnce(argv[0], sides[side]);
+        for (int side : {1, 0}) {  // interleaved, so drift hits both alike; the bare one takes the size
+            const Sample sample = runOnce(argv[0], sides[side], painted[1]);
             times[side].push_back(sample.milliseconds);
             cpuTimes[side].push_back(sample.cpuMilliseconds);
             peaks[side].push_back(sample.peakKilobytes);
+            painted[side] = sample.window;
         }
     }
     for (int side = 0; side < 2; ++side)
-        std::printf("%-9s start to first paint %7.1f ms   processor time %7.1f ms   peak memory %7ld KiB\n",
-                    sides[side], median(times[side]), median(cpuTimes[side]), median(peaks[side]));
+        std::printf("%-9s start to first paint %7.1f ms   processor time %7.1f ms   peak memory %7ld KiB"
+                    "   window %d x %d\n",
+                    sides[side], median(times[side]), median(cpuTimes[side]), median(peaks[side]),
+                    painted[side].width(), painted[side].height());
     std::printf("ratio     start to first paint %7.2f      processor time %7.2f      peak memory %7.2f"
                 "   (medians of %d)\n",
                 median(times[1]) / median(times[0]), median(cpuTimes[1]) / median(cpuTimes[0]),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line's one-shot and batch costs, two builds side by side in one run: instructions
 # counted by callgrind (steady on a busy machine), then paired CPU times when farm-bench is at
-# hand. The one-shot is also set against a C++ iostream hello world, its floor.
+# hand. The one-shot is also set against a C++ iostream hello world, its floor, and the batch
+# against GNU units converting the same values when it is installed.
 # Usage: bench/cli_against.sh BEFORE AFTER [LINES]   (two pelbrook-convert binaries; 100000 lines)
 set -euo pipefail
 before=$(realpath "$1")
@@ -13,11 +14,16 @@ cd "$work"
 
 printf '#include <iostream>\nint main() { std::cout << "Hello, world" << std::endl; }\n' > hello.cpp
 g++ -O2 -o hello hello.cpp
-# The mix of bench/CliBatchBench.cpp, a line of refused conversions and a line of good ones.
+# The mix of bench/CliBatchBench.cpp, a line of refused conversions and a line of good ones;
+# and the mix's conversions as GNU units reads them (-t: a line with the value, one with the unit wanted).
 awk -v n="$lines" 'BEGIN {
   split("mi\tkm|Feet\tMetres|Gallons (US)\tL|degF\tK|lb\tkg|kWh\tMJ", pairs, "|")
+  split("mi km|ft m|usgallon L|tempF K|lb kg|kWh MJ", theirs, "|")
   for (i = 0; i < n; ++i) {
     print (i % 1000) ".25\t" pairs[i % 6 + 1] > "batch.txt"
+    split(theirs[i % 6 + 1], their, " ")
+    print (their[1] == "tempF" ? "tempF(" (i % 1000) ".25)" : (i % 1000) ".25 " their[1]) > "units.txt"
+    print their[2] > "units.txt"
     print "-300\tdegC\tK" > "refused.txt"
     print "1.25\tmi\tkm" > "good.txt"
   }
@@ -63,4 +69,8 @@ if command -v farm-bench > /dev/null; then
     farm-bench -n 10 --vs "sh -c 'exec $before - < $name.txt > /dev/null'" \
       -- sh -c "exec $after - < $name.txt > /dev/null" | grep -E '^(A|B) =|A/B cpu'
   done
+  if command -v units > /dev/null; then  # GNU units (Debian package units) on the same conversions
+    farm-bench -n 5 --timeout 600 --vs "sh -c 'exec units -t < units.txt > /dev/null'" \
+      -- sh -c "exec $after - < batch.txt > /dev/null" | grep -E '^(A|B) =|A/B cpu'
+  fi
 fi

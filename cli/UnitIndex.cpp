@@ -105,6 +105,23 @@ UnitRef unitOfEnumerator(std::string_view enumerator)
     throw std::logic_error("symbol table names no unit " + std::string(enumerator));
 }
 
+// The category a lower-case text names: the first of the tab captions, then of each category's
+// name (both English sets share them) and enumerator in code order, that it equals. A run names
+// a category once at most, so the texts are read where they are stored, not gathered first.
+std::optional<TQelUnitCategory> namedCategory(std::string_view lowered)
+{
+    for (const TabCaption& tab : kTabCaptions)
+        if (sameLowered(tab.caption, lowered))
+            return tab.category;
+    const auto names = InternationalCategoryNames();
+    for (std::size_t code = 0; code < names.size(); ++code) {
+        const auto category = static_cast<TQelUnitCategory>(code);
+        if (sameLowered(names[code], lowered) || sameLowered(CategoryEnumerator(category), lowered))
+            return category;
+    }
+    return std::nullopt;
+}
+
 bool spansCategories(const std::vector<UnitRef>& units)
 {
     return std::any_of(units.begin(), units.end(),
@@ -133,28 +150,16 @@ std::string CategoryName(const CategoryInfo& category)
 UnitIndex::UnitIndex(bool usNames)
 {
     LoadUKTexts();
-    addCategories();
     if (usNames)
         LoadUSTexts();
 }
 
-void UnitIndex::addCategories()
-{
-    for (const TabCaption& tab : kTabCaptions)
-        m_categories.emplace(LowerCaseAscii(tab.caption), tab.category);
-    for (int code = 0; code < kCategoryCount; ++code) {
-        const auto category = static_cast<TQelUnitCategory>(code);
-        m_categories.emplace(LowerCaseAscii(CategoryNameTable()[static_cast<std::size_t>(code)]), category);
-        m_categories.emplace(LowerCaseAscii(CategoryEnumerator(category)), category);
-    }
-}
-
 const CategoryInfo& UnitIndex::category(std::string_view text) const
 {
-    const auto found = m_categories.find(LowerCaseAscii(text));
-    if (found == m_categories.end())
+    const auto found = namedCategory(LowerCaseAscii(text));
+    if (!found)
         throw UsageError("unknown category " + quoted(text));
-    const CategoryInfo* info = FindCategory(found->second);
+    const CategoryInfo* info = FindCategory(*found);
     if (!info)
         throw UsageError("category " + quoted(text) + " has no units");
     return *info;

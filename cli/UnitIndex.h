@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace pelbrook {
@@ -49,11 +48,6 @@ public:
     // The one unit the text means, within one category when given, or why there is none:
     // the text names no unit or several. A batch meets bad units often, so this raises nothing.
     UnitMatch match(std::string_view text, const CategoryInfo* only = nullptr) const;
-
-private:
-    void addCategories();
-
-    std::unordered_map<std::string, TQelUnitCategory> m_categories;  // lower-case keys
 };
 
 }  // namespace pelbrook

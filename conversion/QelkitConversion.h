@@ -305,6 +305,12 @@ constexpr bool RowsMatchEnumeration(const std::array<UnitRow, N>& rows)
 // first; empty for the others. InstallOwnUnits alone writes them.
 extern constinit std::array<std::span<const UnitRow>, kCategoryCount> gInstalledUnits;
 
+// A category's test of a value before converting it from one unit to another (below
+// absolute zero, a zero fuel value): the message of its refusal, or nullptr. It tests the
+// value and its value in the base unit whatever steps cancel, and a unit to itself as a
+// conversion through the base unit would be.
+using Refusal = const char* (*)(int from, int to, Extended value);
+
 // What the library knows of a category that has a convertor.
 struct CategoryInfo {
     TQelUnitCategory category;
@@ -312,6 +318,7 @@ struct CategoryInfo {
     const char* keyTag;      // "Dist", for the hidden-unit keys
     std::uint8_t baseCode;
     std::span<const UnitRow> builtInUnits;
+    Refusal refuse = nullptr;  // only temperature and fuel consumption refuse values
 
     // Every unit in code order: the built-in ones, then the user's own units installed now
     // (InstallOwnUnits). Inline: every conversion asks for its rows.

@@ -21,14 +21,6 @@ TQelBaseConvertor::~TQelBaseConvertor()
         m_store->RemoveFreeNotification(this);
 }
 
-void TQelBaseConvertor::SetValueIn(Extended value)
-{
-    if (value == m_valueIn)
-        return;
-    m_valueIn = value;
-    Recalculate();
-}
-
 void TQelBaseConvertor::CheckUnitCode(int code) const
 {
     if (code < 0 || code >= NoUnits())
@@ -96,17 +88,6 @@ int TQelBaseConvertor::GetNoHiddenUnits() const
     return static_cast<int>(std::count(m_hidden.begin(), m_hidden.end(), true));
 }
 
-void TQelBaseConvertor::Recalculate()
-{
-    if (!m_category)
-        return;
-    // The output changes only once both procedures have succeeded.
-    const Outcome outcome = Run(m_unitIn, m_unitOut, m_chain, m_valueIn);
-    if (outcome.refusal)
-        throw EMathError(outcome.refusal);
-    m_valueOut = outcome.value;
-}
-
 Extended TQelBaseConvertor::Convert(int from, int to, Extended value) const
 {
     const Outcome outcome = TryConvert(from, to, value);
@@ -119,24 +100,9 @@ TQelBaseConvertor::Outcome TQelBaseConvertor::TryConvert(int from, int to, Exten
 {
     CheckUnitCode(from);
     CheckUnitCode(to);
-    return Run(from, to, ConversionSteps(*m_category, from, to), value);
-}
-
-TQelBaseConvertor::Outcome TQelBaseConvertor::Run(int from, int to, const ConversionChain& chain, Extended value) const
-{
-    if (const char* refusal = RefuseInBase(from, to, value))
+    if (const char* refusal = Refusal(from, to, value))
         return {0, refusal};
-    return {chain.Apply(value), nullptr};
-}
-
-const char* TQelBaseConvertor::RefuseInBase(int, int, Extended) const
-{
-    return nullptr;
-}
-
-Extended TQelBaseConvertor::InBase(int code, Extended value) const
-{
-    return m_category->Units()[static_cast<std::size_t>(code)].toBase.Run(value);
+    return {ConversionSteps(*m_category, from, to).Apply(value), nullptr};
 }
 
 std::vector<TQelUnitListEntry> TQelBaseConvertor::GetUnitList(bool includeHidden) const
@@ -185,99 +151,6 @@ void TQelBaseConvertor::SaveHiddenUnits()
         for (std::size_t code = 0; code < m_hidden.size(); ++code)
             store.WriteBool(HiddenKey(code), m_hidden[code]);
     });
-}
-
-// ---- Temperature -------------------------------------------------------------------------
-
-namespace {
-
-using enum TQelTempType;
-
-constexpr Extended kAbsoluteZeroC = -273.15L;
-constexpr Extended kAbsoluteZeroF = -459.67L;
-constexpr Extended kTolerance = 0.01L;
-
-const char* RefuseBelow(Extended value, Extended limit, const char* message)
-{
-    return value < limit ? message : nullptr;
-}
-
-Extended CelsiusLimit()
-{
-    return checkedSub(kAbsoluteZeroC, kTolerance);
-}
-
-const char* RefuseBelowFahrenheitZero(Extended v)
-{
-    return RefuseBelow(v, checkedSub(kAbsoluteZeroF, kTolerance), "Temperature cannot be below -459.67 F");
-}
-
-// The test of the value in the unit itself, before any conversion.
-const char* RefuseInUnit(TQelTempType unit, Extended v)
-{
-    switch (unit) {
-    case ettKelvin:
-        return RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Kelvin");
-    case ettFahrenheit:
-        return RefuseBelowFahrenheitZero(v);
-    case ettReaumur:
-        return RefuseBelow(v, checkedSub(checkedMul(kAbsoluteZeroC, 0.8L), kTolerance),
-                           "Temperature cannot be below 0 Rankine");
-    case ettRankine:
-        // Rankine goes through Fahrenheit, whose test applies to the value in Fahrenheit.
-        if (const char* refusal = RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Rankine"))
-            return refusal;
-        return RefuseBelowFahrenheitZero(checkedAdd(v, kAbsoluteZeroF));
-    case ettCelsius:
-    case ettRomer:
-    case ettDelisle:
-    case ettNewton:
-        break;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-// The tests of Kelvin, Fahrenheit, Réaumur and Rankine look at the input, those of Rømer,
-// Delisle and Newton at the Celsius value; every unit out of Celsius tests that value, and
-// so does Celsius to itself, for no temperature lies below absolute zero.
-const char* TQelTempConvertor::RefuseInBase(int from, int to, Extended v) const
-{
-    const auto unit = static_cast<TQelTempType>(from);
-    if (const char* refusal = RefuseInUnit(unit, v))
-        return refusal;
-    const Extended celsius = InBase(from, v);
-    if (unit == ettRomer || unit == ettDelisle || unit == ettNewton)
-        if (const char* refusal = RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below 0 Rankine"))
-            return refusal;
-    if (static_cast<TQelTempType>(to) != ettCelsius || from == to)
-        return RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below -273.15 C");
-    return nullptr;
-}
-
-// ---- Fuel consumption --------------------------------------------------------------------
-
-namespace {
-
-// Litres per 100 km, and a user's unit defined through it, take the reciprocal.
-bool isReciprocal(const CategoryInfo& category, int code)
-{
-    const auto steps = category.Units()[static_cast<std::size_t>(code)].toBase.steps();
-    return std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.op == Step::Op::DivideInto; });
-}
-
-}  // namespace
-
-// A reciprocal unit's chain is taken only of a value that is not zero, and no value that is
-// zero in kilometres per litre is turned into one.
-const char* TQelFuelConvertor::RefuseInBase(int from, int to, Extended v) const
-{
-    if (isReciprocal(*Category(), from) && IsZero(v))
-        return "Litres per 100 KM cannot be 0!";
-    if (isReciprocal(*Category(), to) && IsZero(InBase(from, v)))
-        return "Kilometres per Litre cannot be 0!";
-    return nullptr;
 }
 
 // ---- Factory -----------------------------------------------------------------------------

@@ -30,7 +30,15 @@ public:
     int NoUnits() const { return GetNoUnits(); }
     int NoHiddenUnits() const { return GetNoHiddenUnits(); }
     Extended ValueIn() const { return m_valueIn; }
-    void SetValueIn(Extended value);
+    // Inline: an 80-bit argument passed to a call goes through memory, which costs a
+    // conversion as much again.
+    void SetValueIn(Extended value)
+    {
+        if (value == m_valueIn)
+            return;
+        m_valueIn = value;
+        Recalculate();
+    }
     Extended ValueOut() const { return m_valueOut; }
     // The convertor component's own version, which stays apart from the program's.
     std::string Version() const { return "6.0.3"; }
@@ -77,22 +85,22 @@ public:
 
     virtual int GetNoUnits() const;
     virtual int GetNoHiddenUnits() const;
-    virtual void Recalculate();
+    // Inline as well, so that a new value goes from SetValueIn's test through the chain
+    // without being stored and read back in between.
+    void Recalculate()
+    {
+        if (!m_category)
+            return;
+        if (const char* refusal = Refusal(m_unitIn, m_unitOut, m_valueIn))
+            throw EMathError(refusal);
+        // The output changes only once both procedures have succeeded.
+        m_valueOut = m_chain.Apply(m_valueIn);
+    }
     virtual void LoadHiddenUnits();
     virtual void SaveHiddenUnits();
 
 protected:
     explicit TQelBaseConvertor(const CategoryInfo& category);
-
-    // Refuses a value that the category does not convert from one unit to another (below
-    // absolute zero, a zero fuel value), testing the value and its value in the base unit
-    // whatever steps cancel; temperature and fuel consumption override it. A unit to itself
-    // is tested as a conversion through the base unit would be. Gives the message of the
-    // refusal, or nullptr.
-    virtual const char* RefuseInBase(int from, int to, Extended value) const;
-
-    // The value in the base unit by the unit's chain, infinite where it overflows.
-    Extended InBase(int code, Extended value) const;
 
 private:
     // The linked store is going away: the link is cleared through SetStoreCtrl.
@@ -104,8 +112,11 @@ private:
     // Raises std::out_of_range for a code that names no unit of the category.
     void CheckUnitCode(int code) const;
     void SetUnitCode(int& unit, int code);
-    // TryConvert by the chain of the two units.
-    Outcome Run(int from, int to, const ConversionChain& chain, Extended value) const;
+    // The category's refusal of the value, or nullptr.
+    const char* Refusal(int from, int to, Extended value) const
+    {
+        return m_category->refuse ? m_category->refuse(from, to, value) : nullptr;
+    }
 
     const CategoryInfo* m_category = nullptr;
     TQelStoreCtrl* m_store = nullptr;
@@ -149,24 +160,8 @@ public:
 
 namespace pelbrook {
 
-// Temperature converts by offset formulas and refuses values below absolute zero.
-class TQelTempConvertor : public TQelCategoryConvertor<TQelTempType, kTemperatureCategory> {
-public:
-    QEL_UNIT_PROPERTIES(Temp)
-
-protected:
-    const char* RefuseInBase(int from, int to, Extended value) const override;
-};
-
-// Litres per 100 kilometres is a reciprocal and refuses zero; the other units are chains.
-class TQelFuelConvertor : public TQelCategoryConvertor<TQelFuelType, kFuelConsumptionCategory> {
-public:
-    QEL_UNIT_PROPERTIES(Fuel)
-
-protected:
-    const char* RefuseInBase(int from, int to, Extended value) const override;
-};
-
+QEL_CONVERTOR(TQelTempConvertor, TQelTempType, kTemperatureCategory, Temp)
+QEL_CONVERTOR(TQelFuelConvertor, TQelFuelType, kFuelConsumptionCategory, Fuel)
 QEL_CONVERTOR(TQelDistConvertor, TQelDistType, kDistanceCategory, Dist)
 QEL_CONVERTOR(TQelMassConvertor, TQelMassType, kMassCategory, Mass)
 QEL_CONVERTOR(TQelVolConvertor, TQelVolType, kVolumeCategory, Vol)

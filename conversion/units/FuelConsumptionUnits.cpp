@@ -1,6 +1,8 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/UnitTables.h"
 
+#include <algorithm>
+
 namespace pelbrook {
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 using enum TQelFuelType;
 
 // Base unit eftKilometresPerLitre; "to" chains lead into it, "from" chains out of it.
-// Litres per 100 km is the reciprocal 100 ÷ v, of a value the convertor has found not zero.
+// Litres per 100 km is the reciprocal 100 ÷ v, of a value RefuseZeroReciprocal has found not zero.
 constexpr std::array<UnitRow, 8> kRows{{
     {eftKilometresPerLitre, "eftKilometresPerLitre", "Kilometres per Litre", Unchanged, Unchanged},
     {eftKPL, "eftKPL", "KPL", Unchanged, Unchanged},
@@ -21,8 +23,27 @@ constexpr std::array<UnitRow, 8> kRows{{
 }};
 static_assert(RowsMatchEnumeration<TQelFuelType>(kRows));
 
+// Litres per 100 km, and a user's unit defined through it, take the reciprocal 100 ÷ v.
+bool IsReciprocal(int code)
+{
+    const auto steps = kFuelConsumptionCategory.Units()[static_cast<std::size_t>(code)].toBase.steps();
+    return std::ranges::any_of(steps, [](const Step& step) { return step.op == Step::Op::DivideInto; });
+}
+
+// A reciprocal chain is taken only of a value that is not zero, and no value that is zero in
+// kilometres per litre is turned into one.
+const char* RefuseZeroReciprocal(int from, int to, Extended v)
+{
+    if (IsReciprocal(from) && IsZero(v))
+        return "Litres per 100 KM cannot be 0!";
+    if (IsReciprocal(to) && IsZero(kFuelConsumptionCategory.Units()[static_cast<std::size_t>(from)].toBase.Run(v)))
+        return "Kilometres per Litre cannot be 0!";
+    return nullptr;
+}
+
 }  // namespace
 
-constinit const CategoryInfo kFuelConsumptionCategory{TQelUnitCategory::eucFuelConsumption, "eucFuelConsumption", "Fuel", 0, kRows};
+constinit const CategoryInfo kFuelConsumptionCategory{
+    TQelUnitCategory::eucFuelConsumption, "eucFuelConsumption", "Fuel", 0, kRows, RefuseZeroReciprocal};
 
 }  // namespace pelbrook

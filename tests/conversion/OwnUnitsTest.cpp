@@ -395,7 +395,9 @@ TEST_F(OwnUnitsTest, ConvertorsKeepTheirCategorysRefusals)
     const int kelvin = static_cast<int>(TQelTempType::ettKelvin);
     const int halfKelvin = BuiltInUnitCount(eucTemperature);
     EXPECT_EQ(temperature->Convert(halfKelvin, kelvin, 10), 5);
-    EXPECT_STREQ(temperature->TryConvert(halfKelvin, kelvin, -2).refusal, "Temperature cannot be below -273.15 C");
+    const int celsius = static_cast<int>(TQelTempType::ettCelsius);
+    for (const int to : {kelvin, celsius, halfKelvin})
+        EXPECT_STREQ(temperature->TryConvert(halfKelvin, to, -2).refusal, "Temperature cannot be below -273.15 C");
 }
 
 }  // namespace
