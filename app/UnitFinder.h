@@ -16,6 +16,7 @@ namespace pelbrook {
 // The Find field: as the user types, every unit whose names, enumerator or symbols hold the
 // text is listed with its tab, over the unit lists. Enter takes the chosen unit as From,
 // Shift+Enter as To; Up and Down choose; Escape clears the search and gives the focus back.
+// A text that matches no unit gets a line offering to define it as the user's own unit.
 class TUnitFinder : public QLineEdit {
     Q_OBJECT
 
@@ -28,9 +29,13 @@ public:
     // Where the results list lies while it is shown.
     void SetResultsGeometry(const QRect& geometry);
     QListWidget& Results() const { return *m_results; }
+    // The units changed (an own unit defined, edited or deleted): the next search reads them anew.
+    void ForgetUnits() { m_search.reset(); }
 
     // The unit chosen, and whether as the To unit.
     std::function<void(const UnitRef& unit, bool asTo)> OnChoose;
+    // The "no match" line was chosen: the text searched for, to define as a unit.
+    std::function<void(const QString& name)> OnDefine;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
