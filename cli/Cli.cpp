@@ -8,11 +8,15 @@
 #include "cli/Converter.h"
 #include "cli/UnitIndex.h"
 #include "cli/UnitViews.h"
+#include "conversion/OwnUnits.h"
+#include "settings/ConfigLocation.h"
+#include "settings/OwnUnitsFile.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -190,13 +194,43 @@ void listCategories(std::FILE* out)
     writeFormatted(out, "%-16s %3zu\n", "Total", total);
 }
 
+// A user's own unit is marked where a built-in one shows its enumerator.
 void listUnits(const CategoryInfo& info, std::FILE* out)
 {
     for (const UnitRow& row : info.Units())
-        writeFormatted(out, "%3d  %-32s %s\n", row.code, row.enumerator, UnitName({&info, row.code}).c_str());
+        writeFormatted(out, "%3d  %-32s %s\n", row.code,
+                       IsOwnUnit(info.category, row.code) ? "(own)" : row.enumerator,
+                       UnitName({&info, row.code}).c_str());
 }
 
-ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
+// The own units file of --units, else the user's own beside the settings file.
+OwnUnitsFile ownUnitsFile(const CliOptions& options)
+{
+    if (options.units)
+        return OwnUnitsFile(*options.units);
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    const ConfigLocation location = ConfigLocationOf(UserConfigBase(), program.parent_path().string(), LoginName());
+    return OwnUnitsFile(OwnUnitsPath(location.folder, location.name));
+}
+
+// Installs the own units the file holds; what is wrong with it is told, and the run goes on.
+void installOwnUnits(const CliOptions& options, std::FILE* err)
+{
+    OwnUnitsFile file = ownUnitsFile(options);
+    LoadedOwnUnits loaded = file.Read();
+    std::error_code missing;
+    if (options.units && !std::filesystem::exists(file.Path(), missing))
+        loaded.problems.push_back(file.Path() + ": no such file; no own units were read");
+    // A message that cannot be written does not stop the conversion either.
+    for (const std::string& problem : loaded.problems) {
+        const std::string line = "pelbrook-convert: " + problem + "\n";
+        std::fwrite(line.data(), 1, line.size(), err);
+    }
+    InstallOwnUnits(loaded.units);
+}
+
+ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     using Mode = CliOptions::Mode;
     if (options.mode == Mode::Help) {
@@ -216,6 +250,7 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out)
         write(out, formatResult(readValue(options.expression, angleMode), options.format) + "\n");
         return ExitStatus::Converted;
     }
+    installOwnUnits(options, err);
     const UnitIndex index(options.usNames);
     if (options.mode == Mode::List) {
         if (options.listCategory.empty())
@@ -271,7 +306,7 @@ int runCli(std::span<char* const> args, std::FILE* in, std::FILE* out, std::FILE
     ExitStatus failure = guarded(
         [&] {
             const std::vector<std::string_view> arguments(args.begin(), args.end());
-            status = run(parseCommandLine(arguments, inputIsTerminal), in, out);
+            status = run(parseCommandLine(arguments, inputIsTerminal), in, out, err);
         },
         message);
     if (failure == ExitStatus::Converted)

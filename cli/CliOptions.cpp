@@ -46,6 +46,10 @@ constexpr std::string_view kUsage =
     "      --all            the value in every unit of FROM's category: name<TAB>value\n"
     "      --feet-inches    after the result, the length in feet, inches and fractions\n"
     "      --denominator N  the inch fractions of --feet-inches: 16 (default), 32 or 64\n"
+    "      --units FILE     read the user's own units from FILE instead of the user's own\n"
+    "                       units file (~/.config/Pelbrook/LOGIN-units.cfg), which is\n"
+    "                       read when it is there; a problem with either is told on\n"
+    "                       standard error and the run goes on\n"
     "      --help, --version\n"
     "\n"
     "Results too small for 18 decimals are written in the exponent form (1E-20), as those\n"
@@ -112,6 +116,13 @@ int parseDenominator(std::string_view text)
     return parseSettingValue(text, "Inch Fraction", "--denominator needs ");
 }
 
+std::string unitsFile(std::string_view text)
+{
+    if (text.empty())
+        throw UsageError("--units needs a file");
+    return std::string(text);
+}
+
 Mode operandMode(const CliOptions& options, bool inputIsTerminal)
 {
     const auto& operands = options.operands;
@@ -173,6 +184,8 @@ CliOptions parseCommandLine(std::span<const std::string_view> args, bool inputIs
             options.chain = true;
         else if (name == "--feet-inches")
             options.feetInches = true;
+        else if (name == "--units")
+            options.units = unitsFile(reader.valueOf(name, inlineValue, hasInline));
         else if (name == "--denominator")
             options.denominator = parseDenominator(reader.valueOf(name, inlineValue, hasInline));
         else if (name == "--all")

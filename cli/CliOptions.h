@@ -4,6 +4,7 @@
 #include "cli/ResultText.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ struct CliOptions {
     std::string category;               // empty: every category
     std::string listCategory;           // empty: the category overview
     std::string expression;             // of --eval
+    std::optional<std::string> units;   // the own units file of --units; else the user's own
     std::vector<std::string> operands;  // VALUE FROM TO, or VALUE FROM of --all
 };
 

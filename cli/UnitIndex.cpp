@@ -3,6 +3,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/EchoedText.h"
+#include "conversion/OwnUnits.h"
 #include "conversion/Pelbrook_UK.h"
 #include "conversion/Pelbrook_US.h"
 
@@ -82,6 +83,17 @@ void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> se
     }
 }
 
+// Every own unit whose name in either set is the lower-case text, or whose symbol is the
+// text with its case.
+void addOwn(std::vector<UnitRef>& units, std::string_view text, std::string_view lowered)
+{
+    for (const CategoryInfo& info : ConvertibleCategories())
+        for (int code = BuiltInUnitCount(info.category); const OwnUnit* own = InstalledOwnUnit(info.category, code);
+             ++code)
+            if ((!own->symbol.empty() && own->symbol == text) || sameLowered(own->name, lowered) || sameLowered(own->USName(), lowered))
+                addOnce(units, {&info, code});
+}
+
 // The unit of an enumerator of the symbol table.
 UnitRef unitOfEnumerator(std::string_view enumerator)
 {
@@ -156,6 +168,7 @@ std::vector<UnitRef> UnitIndex::candidates(std::string_view text) const
     const std::string lowered = LowerCaseAscii(text);
     addNamed(units, USUnitNames(), lowered);
     addNamed(units, InternationalUnitNames(), lowered);
+    addOwn(units, text, lowered);
     std::stable_sort(units.begin(), units.end(),
                      [](const UnitRef& a, const UnitRef& b) { return a.category->category < b.category->category; });
     return units;

@@ -211,7 +211,7 @@ Extended OwnUnitAmount(std::string_view amount)
     const SeparatorScope fixedForm(',', '.');
     Extended value = 0;
     if (const FloatTextReading reading = ReadFloatText(amount, value); reading != FloatTextReading::Read)
-        throw EOwnUnitRefused("The amount is no number: " + DescribeReading(reading, "'" + std::string(amount) + "'")
+        throw EOwnUnitRefused("The amount cannot be read: " + DescribeReading(reading, "'" + std::string(amount) + "'")
                               + ".");
     if (!(value > 0) || !std::isfinite(value))
         throw EOwnUnitRefused("The amount '" + std::string(amount) + "' must be above zero.");

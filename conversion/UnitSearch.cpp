@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/UnitSearch.h"
 
+#include "conversion/OwnUnits.h"
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_US.h"
 
@@ -152,9 +153,12 @@ UnitSearch::UnitSearch()
     for (std::size_t c = 0; c < categories.size(); ++c)
         for (const UnitRow& row : categories[c].Units()) {
             const auto code = static_cast<std::size_t>(row.code);
+            const OwnUnit* own = InstalledOwnUnit(categories[c].category, row.code);
+            const std::array<std::string_view, 3> names =
+                own ? std::array<std::string_view, 3>{own->name, own->USName(), own->symbol}
+                    : std::array<std::string_view, 3>{international[c].names[code], us[c].names[code], row.enumerator};
             std::string keys;
-            for (std::string_view key :
-                 {international[c].names[code], us[c].names[code], std::string_view(row.enumerator)})
+            for (std::string_view key : names)
                 keys.append("\n").append(LowerCaseAscii(key));
             m_entries.push_back({{&categories[c], row.code}, std::move(keys)});
         }

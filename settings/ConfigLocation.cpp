@@ -84,12 +84,18 @@ std::string SafeConfigName(std::string_view login)
     return name;
 }
 
-ConfigLocation FixConfigLocation(const std::string& base, const std::string& executableFolder, std::string_view login)
+ConfigLocation ConfigLocationOf(const std::string& base, const std::string& executableFolder, std::string_view login)
 {
     ConfigLocation location;
     location.folder = base.empty() ? withTrailingSlash(executableFolder) : withTrailingSlash(base) + "Pelbrook/";
-    createFolderPath(location.folder);
     location.name = SafeConfigName(login);
+    return location;
+}
+
+ConfigLocation FixConfigLocation(const std::string& base, const std::string& executableFolder, std::string_view login)
+{
+    ConfigLocation location = ConfigLocationOf(base, executableFolder, login);
+    createFolderPath(location.folder);
     return location;
 }
 

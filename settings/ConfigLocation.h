@@ -27,7 +27,9 @@ std::string LoginName();
 std::string SafeConfigName(std::string_view login);
 
 // The folder and name of the settings file: base + "Pelbrook/" when there is a base, else
-// the executable's folder. The folder is created, one level; a failure shows only on saving.
+// the executable's folder.
+ConfigLocation ConfigLocationOf(const std::string& base, const std::string& executableFolder, std::string_view login);
+// ConfigLocationOf, with the folder created, one level; a failure shows only on saving.
 ConfigLocation FixConfigLocation(const std::string& base, const std::string& executableFolder, std::string_view login);
 
 }  // namespace pelbrook

@@ -207,6 +207,34 @@ void IniText::Remove(std::string_view section, std::string_view key)
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(*index));
 }
 
+std::vector<std::string> IniText::Sections() const
+{
+    std::vector<std::string> sections;
+    for (const Item& item : m_items)
+        if (item.kind == Item::Kind::Section
+            && std::none_of(sections.begin(), sections.end(),
+                            [&](const std::string& name) { return sameIgnoringCase(name, item.name); }))
+            sections.push_back(item.name);
+    return sections;
+}
+
+void IniText::RemoveSection(std::string_view section)
+{
+    std::vector<Item> kept;
+    bool inSection = false;
+    for (Item& item : m_items) {
+        if (item.kind == Item::Kind::Section) {
+            inSection = sameIgnoringCase(item.name, section);
+            if (inSection && !kept.empty() && kept.back().kind == Item::Kind::Other
+                && trimmed(kept.back().bytes).empty())
+                kept.pop_back();
+        }
+        if (!inSection || item.kind == Item::Kind::Other)
+            kept.push_back(std::move(item));
+    }
+    m_items = std::move(kept);
+}
+
 std::string IniText::Text() const
 {
     std::string text = m_byteOrderMark;

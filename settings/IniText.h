@@ -23,6 +23,11 @@ public:
     // a missing section at the end of the text.
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
     void Remove(std::string_view section, std::string_view key);
+    // The names of the sections, each once, as first written, in the order they appear.
+    std::vector<std::string> Sections() const;
+    // Takes out the section's headers and entries, and the blank line before each header;
+    // comments and other lines in it stay.
+    void RemoveSection(std::string_view section);
     std::string Text() const;
 
     // Numbers (from 1) of the lines that are no text (a NUL or another control byte): they
