@@ -515,10 +515,11 @@ int TMainForm::FieldRowWidth() const
         + FontScaled(*this, 8);
 }
 
-// The window keeps room for the whole field row, so the unit total is not cut off.
-void TMainForm::KeepRoomForFieldRow()
+// The window keeps room for the whole field row, so the unit total is not cut off, and for
+// the whole toolbar, so the Find field is never put away behind the toolbar's extension.
+void TMainForm::KeepRoomForRows()
 {
-    const int rowWidth = FieldRowWidth();
+    const int rowWidth = std::max(FieldRowWidth(), m_toolbar->sizeHint().width());
     setMinimumWidth(std::max(minimumWidth(), rowWidth));
     resize(std::max(width(), rowWidth), height());
 }
@@ -656,7 +657,7 @@ void TMainForm::ShowUnitTotal()
     for (int tab = 0; tab < static_cast<int>(CategoryTabs.size()); ++tab)
         m_unitTotal += CategoryUnitCount(tab);
     m_noUnitsLbl->SetCaption(QStringLiteral("No. of Units: ") + QString::number(m_unitTotal));
-    KeepRoomForFieldRow();
+    KeepRoomForRows();
 }
 
 // The units change places; the From value stays and converts.

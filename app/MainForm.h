@@ -119,7 +119,7 @@ private:
     void RecordShown();
     void ShowWholeValues();
     int FieldRowWidth() const;
-    void KeepRoomForFieldRow();
+    void KeepRoomForRows();
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);

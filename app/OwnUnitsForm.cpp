@@ -98,25 +98,25 @@ void TOwnUnitsForm::buildFields()
     layout->addWidget(m_list);
 
     auto* form = new QFormLayout;
-    const auto field = [&](QWidget* control, const QString& caption, const QString& hint) {
-        control->setObjectName(QString(caption).remove('&').remove(' ') + QStringLiteral("Field"));
+    const auto field = [&](QWidget* control, const char* name, const QString& caption, const QString& hint) {
+        control->setObjectName(QString::fromLatin1(name));
         form->addRow(caption + ':', control);
         DescribeControl(*control, caption, hint);
     };
     m_name = new QLineEdit(this);
-    field(m_name, QStringLiteral("&Name"), QStringLiteral("The unit's name, as the lists show it: Smoots."));
+    field(m_name, "NameField", QStringLiteral("&Name"), QStringLiteral("The unit's name, as the lists show it: Smoots."));
     m_usName = new QLineEdit(this);
     m_usName->setPlaceholderText(QStringLiteral("the same as Name"));
-    field(m_usName, QStringLiteral("&US name"),
+    field(m_usName, "USNameField", QStringLiteral("&US name"),
           QStringLiteral("The name when the unit names are those of the USA; empty, the same as Name."));
     m_symbol = new QLineEdit(this);
     m_symbol->setPlaceholderText(QStringLiteral("none"));
-    field(m_symbol, QStringLiteral("&Symbol"), QStringLiteral("A short name Find knows the unit by: sm. May stay empty."));
+    field(m_symbol, "SymbolField", QStringLiteral("&Symbol"), QStringLiteral("A short name Find knows the unit by: sm. May stay empty."));
     m_amount = new QLineEdit(this);
-    field(m_amount, QStringLiteral("A&mount"),
+    field(m_amount, "AmountField", QStringLiteral("A&mount"),
           QStringLiteral("How many of the unit below one of this unit is: 67 when 1 Smoot = 67 Inches."));
     m_definedBy = new QComboBox(this);
-    field(m_definedBy, QStringLiteral("&Of unit"), QStringLiteral("The unit of this measurement the amount is of."));
+    field(m_definedBy, "DefinedByField", QStringLiteral("&Of unit"), QStringLiteral("The unit of this measurement the amount is of."));
     layout->addLayout(form);
 
     m_status = new QLabel(this);
@@ -129,18 +129,19 @@ void TOwnUnitsForm::buildFields()
 void TOwnUnitsForm::buildButtons()
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    const auto button = [&](const QString& caption, const QString& hint, void (TOwnUnitsForm::*handler)()) {
+    const auto button = [&](const char* name, const QString& caption, const QString& hint,
+                             void (TOwnUnitsForm::*handler)()) {
         QPushButton* push = buttons->addButton(caption, QDialogButtonBox::ActionRole);
+        push->setObjectName(QString::fromLatin1(name));
         DescribeControl(*push, caption, hint);
         connect(push, &QPushButton::clicked, this, [this, handler] { runGuarded([&] { (this->*handler)(); }); });
         return push;
     };
-    m_addBtn = button(QStringLiteral("&Add"), QStringLiteral("Defines a new unit by the fields (Enter)."),
+    m_addBtn = button("AddBtn", QStringLiteral("&Add"), QStringLiteral("Defines a new unit by the fields (Enter)."),
                       &TOwnUnitsForm::AddBtnClick);
-    m_changeBtn = button(QStringLiteral("&Change"), QStringLiteral("Gives the unit picked the fields' definition."),
+    m_changeBtn = button("ChangeBtn", QStringLiteral("&Change"), QStringLiteral("Gives the unit picked the fields' definition."),
                          &TOwnUnitsForm::ChangeBtnClick);
-    m_deleteBtn =
-        button(QStringLiteral("&Delete"), QStringLiteral("Deletes the unit picked."), &TOwnUnitsForm::DeleteBtnClick);
+    m_deleteBtn = button("DeleteBtn", QStringLiteral("&Delete"), QStringLiteral("Deletes the unit picked."), &TOwnUnitsForm::DeleteBtnClick);
     m_addBtn->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout()->addWidget(buttons);
@@ -224,7 +225,7 @@ void TOwnUnitsForm::AddBtnClick()
             units.Add(typedUnit());
             return BuiltInUnitCount(m_category) + static_cast<int>(units.OfCategory(m_category).size()) - 1;
         },
-        -1, QStringLiteral("Added %1."));
+        -1, QStringLiteral("Added %1.").arg(m_name->text().trimmed()));
 }
 
 void TOwnUnitsForm::ChangeBtnClick()
@@ -235,23 +236,23 @@ void TOwnUnitsForm::ChangeBtnClick()
             units.Replace(m_category, code, typedUnit());
             return code;
         },
-        -1, QStringLiteral("Changed %1."));
+        -1, QStringLiteral("Changed %1.").arg(m_name->text().trimmed()));
 }
 
 void TOwnUnitsForm::DeleteBtnClick()
 {
     const int code = pickedCode();
+    const QString name = qText(UnitNameTable(m_category)[static_cast<std::size_t>(code)]);
     commitChange(
         [this, code](OwnUnitSet& units) {
             units.Remove(m_category, code);
             return -1;
         },
-        code, QStringLiteral("Deleted %1."));
+        code, QStringLiteral("Deleted %1.").arg(name));
 }
 
 void TOwnUnitsForm::commitChange(const std::function<int(OwnUnitSet&)>& change, int removed, const QString& done)
 {
-    const QString name = m_name->text().trimmed();
     try {
         OwnUnitSet units = m_units;
         const int pick = change(units);
@@ -259,7 +260,7 @@ void TOwnUnitsForm::commitChange(const std::function<int(OwnUnitSet&)>& change, 
         fillDefiningUnits();
         fillList(pick);
         showPicked();
-        tell(done.arg(name));
+        tell(done);
     } catch (const EOwnUnitRefused& refusal) {
         tell(QString::fromStdString(refusal.what()));
     } catch (const ESettingsWriteError& failure) {
