@@ -24,6 +24,7 @@ constexpr std::string_view kUsage =
     "edtFeet, or common symbols such as m, ft, kg, lb, L, degC, kWh. VALUE may be an\n"
     "expression such as 4+1/12 or 2*sin(30)+1, evaluated in radians. From feet or inches,\n"
     "VALUE may be a length in feet and inches: 3'11\", 3 ft 11 1/4 in, 3′ 11 ¼″.\n"
+    "The user's own units (see --units) are named by their names and symbols.\n"
     "\n"
     "Numbers are read and written the same way whatever the locale: \".\" is the decimal\n"
     "point and \",\" the thousands separator, allowed only between groups of three digits\n"

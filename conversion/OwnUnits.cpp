@@ -135,8 +135,8 @@ public:
         if (m_state[i] == State::Building)
             throw EOwnUnitRefused("The unit " + quoted(unit.name) + " is defined through itself.");
         m_state[i] = State::Building;
-        const Chains by = definer(unit);
         const Step times{Step::Op::Mul, OwnUnitAmount(unit.amount), unit.amount.c_str()};
+        const Chains by = definer(unit);
         try {
             m_chains[i] = {Steps{times}.Then(by.toBase), by.fromBase.Then(Steps{times.Inverse()})};
         } catch (const std::length_error&) {
@@ -309,6 +309,8 @@ void OwnUnitSet::SetStoredAs(std::size_t index, std::string section)
 
 int CodeAfterRemoval(int code, int removed)
 {
+    if (removed < 0)
+        return code;
     if (code == removed)
         return -1;
     return code > removed ? code - 1 : code;

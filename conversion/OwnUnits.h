@@ -82,7 +82,8 @@ private:
 };
 
 // Where a code goes when the unit `removed` of its category is removed: the same code
-// below it, one less above it, -1 for the removed unit itself.
+// below it, one less above it, -1 for the removed unit itself. A `removed` of -1 removes
+// nothing.
 int CodeAfterRemoval(int code, int removed);
 
 // How many built-in units the category has: its own units' codes start there.

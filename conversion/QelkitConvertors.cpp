@@ -260,17 +260,22 @@ const char* TQelTempConvertor::RefuseInBase(int from, int to, Extended v) const
 
 namespace {
 
-constexpr int kLitresPer100Km = static_cast<int>(TQelFuelType::eftLitresPer100Kilometres);
+// Litres per 100 km, and a user's unit defined through it, take the reciprocal.
+bool isReciprocal(const CategoryInfo& category, int code)
+{
+    const auto steps = category.Units()[static_cast<std::size_t>(code)].toBase.steps();
+    return std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.op == Step::Op::DivideInto; });
+}
 
 }  // namespace
 
-// Litres per 100 km is a reciprocal; its chain is taken only of a value that is not zero,
-// and no value that is zero in kilometres per litre is turned into one.
+// A reciprocal unit's chain is taken only of a value that is not zero, and no value that is
+// zero in kilometres per litre is turned into one.
 const char* TQelFuelConvertor::RefuseInBase(int from, int to, Extended v) const
 {
-    if (from == kLitresPer100Km && IsZero(v))
+    if (isReciprocal(*Category(), from) && IsZero(v))
         return "Litres per 100 KM cannot be 0!";
-    if (to == kLitresPer100Km && IsZero(InBase(from, v)))
+    if (isReciprocal(*Category(), to) && IsZero(InBase(from, v)))
         return "Kilometres per Litre cannot be 0!";
     return nullptr;
 }

@@ -33,18 +33,19 @@ _pelbrook_convert_categories()
     "$1" --list 2>/dev/null | sed -n -E 's/^(.*[^ ]) +[0-9]+  .*$/\1/p'
 }
 
-# The unit names of one category ("--list CATEGORY"), or of every category, one a line.
+# The unit names of one category ("--list CATEGORY"), or of every category, one a line;
+# after the category, the --units option and its file when one was given.
 _pelbrook_convert_units()
 {
     local program=$1 names=$2 category=$3
     if [[ -z $category ]]; then
         local each
         _pelbrook_convert_categories "$program" | while IFS= read -r each; do
-            _pelbrook_convert_units "$program" "$names" "$each"
+            _pelbrook_convert_units "$program" "$names" "$each" "${@:4}"
         done | sort -u
         return
     fi
-    "$program" ${names:+"$names"} --list "$category" 2>/dev/null | sed -n -E 's/^ *[0-9]+  [^ ]+ +(.*)$/\1/p'
+    "$program" ${names:+"$names"} "${@:4}" --list "$category" 2>/dev/null | sed -n -E 's/^ *[0-9]+  [^ ]+ +(.*)$/\1/p'
 }
 
 # Offers the lines of standard input that begin with the prefix, in any case (so it reads
@@ -92,10 +93,12 @@ _pelbrook_convert()
 
     # What the words before the current one chose.
     local category="" names="" expects="" operands=0 after_dashes="" no_operands=""
+    local -a units=()
     for ((i = 0; i < ${#words[@]} - 1; i++)); do
         word=${words[i]}
         if [[ $expects ]]; then
             [[ $expects == category ]] && category=$(_pelbrook_convert_dequote "$word")
+            [[ $expects == units ]] && units=(--units "$(_pelbrook_convert_dequote "$word")")
             expects=""
         elif [[ $after_dashes ]] || ! _pelbrook_convert_is_option "$word"; then
             ((++operands))
@@ -107,6 +110,8 @@ _pelbrook_convert()
                 --decimals) expects=decimals ;;
                 --sig) expects=figures ;;
                 --denominator) expects=denominator ;;
+                --units) expects=units ;;
+                --units=*) units=(--units "$(_pelbrook_convert_dequote "${word#*=}")") ;;
                 --eval) expects=expression no_operands=1 ;;
                 --list) expects=category no_operands=1 ;;
                 --eval=* | --list=*) no_operands=1 ;;
@@ -122,6 +127,7 @@ _pelbrook_convert()
             --decimals=*) expects=decimals cur=${cur#*=} ;;
             --sig=*) expects=figures cur=${cur#*=} ;;
             --denominator=*) expects=denominator cur=${cur#*=} ;;
+            --units=*) expects=units cur=${cur#*=} ;;
             --eval=*) expects=expression ;;
         esac
     fi
@@ -133,16 +139,19 @@ _pelbrook_convert()
         decimals) _pelbrook_convert_offer "$prefix" < <(printf '%s\n' {0..18}) ;;
         figures) _pelbrook_convert_offer "$prefix" < <(printf '%s\n' {1..19}) ;;
         denominator) _pelbrook_convert_offer "$prefix" < <(printf '%s\n' 16 32 64) ;;
+        units)
+            mapfile -t COMPREPLY < <(compgen -f -- "$prefix")
+            compopt -o filenames 2>/dev/null ;;
         expression) ;;
         *)
             if [[ -z $after_dashes ]] && { [[ $cur == - ]] || _pelbrook_convert_is_option "$cur"; }; then
                 _pelbrook_convert_offer "$prefix" < <(printf '%s\n' -c --category --decimals --sig --group \
                     --lakh --locale --exact --us --eval --degrees --list --chain --all --feet-inches \
-                    --denominator --help --version --)
+                    --denominator --units --help --version --)
             elif [[ -z $no_operands ]] && ((operands == 1 || operands == 2)); then
                 # FROM or TO
                 _pelbrook_convert_offer "$prefix" \
-                    < <(_pelbrook_convert_units "$program" "$names" "$category")
+                    < <(_pelbrook_convert_units "$program" "$names" "$category" "${units[@]}")
             fi ;;
     esac
 }

@@ -226,7 +226,7 @@ void IniText::RemoveSection(std::string_view section)
         if (item.kind == Item::Kind::Section) {
             inSection = sameIgnoringCase(item.name, section);
             if (inSection && !kept.empty() && kept.back().kind == Item::Kind::Other
-                && trimmed(kept.back().bytes).empty())
+                && trimmed(withoutLineEnd(kept.back().bytes)).empty())
                 kept.pop_back();
         }
         if (!inSection || item.kind == Item::Kind::Other)

@@ -47,6 +47,9 @@ TEST(CliOptions, InlineValuesAndOptionalListCategory)
     EXPECT_EQ(Parse({"--list"}).listCategory, "");
     EXPECT_EQ(Parse({"--list", "Mass"}).listCategory, "Mass");
     EXPECT_EQ(Parse({"--us", "--list", "--exact"}).listCategory, "");
+    EXPECT_EQ(Parse({"--units", "mine.cfg", "1", "m", "ft"}).units, "mine.cfg");
+    EXPECT_EQ(Parse({"--units=my units.cfg", "--list"}).units, "my units.cfg");
+    EXPECT_EQ(Parse({"1", "m", "ft"}).units, std::nullopt);
 }
 
 TEST(CliOptions, BatchFromDashOrFromAPipe)
@@ -74,6 +77,9 @@ TEST(CliOptions, UsageErrors)
         {"--sig", "4", "--decimals", "2", "1", "m", "ft"},
         {"--sig", "4", "--exact", "1", "m", "ft"},
         {"--list", "Mass", "extra"},
+        {"--units", "", "1", "m", "ft"},
+        {"--units=", "1", "m", "ft"},
+        {"1", "m", "ft", "--units"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(Parse(args), UsageError) << *args.begin();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,16 +29,19 @@ std::string ReadFile(const std::string& path)
 
 // Runs a shell script in which $PROGRAM is the built converter, $IN a file holding the
 // input and $ERR the file that should receive its standard error. The C locale fixes the
-// separators: "," for thousands, "." for decimals.
+// separators: "," for thousands, "." for decimals. $XDG_CONFIG_HOME is an empty folder of
+// the run's own, so that no user's own units file takes part.
 ProgramRun RunScript(const std::string& script, const std::string& input = "")
 {
     // Named after the process: CTest may run several of these tests at once.
     const std::string stem = ::testing::TempDir() + "pelbrook_cli_" + std::to_string(getpid());
     const std::string in = stem + "_in.txt";
     const std::string err = stem + "_err.txt";
+    const std::string config = stem + "_config";
     std::ofstream(in) << input;
-    const std::string command =
-        "export LC_ALL=C PROGRAM=" PELBROOK_CONVERT_PATH " IN=" + in + " ERR=" + err + "; " + script;
+    std::filesystem::create_directory(config);
+    const std::string command = "export LC_ALL=C PROGRAM=" PELBROOK_CONVERT_PATH " IN=" + in + " ERR=" + err
+        + " XDG_CONFIG_HOME=" + config + "; " + script;
     ProgramRun run{"", "", -1};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -48,6 +52,7 @@ ProgramRun RunScript(const std::string& script, const std::string& input = "")
     run.err = ReadFile(err);
     std::remove(in.c_str());
     std::remove(err.c_str());
+    std::filesystem::remove_all(config);
     return run;
 }
 
@@ -113,6 +118,82 @@ TEST(CommandLine, MessagesNameTheFault)
     EXPECT_EQ(RunProgram("--degrees --eval 'tan(90)'").err, "pelbrook-convert: Not Defined for that Value\n");
     EXPECT_NE(RunProgram("1 Points Points").err.find("Points [Mass]"), std::string::npos);
     EXPECT_NE(RunProgram("1 gal L").err.find("Gallons (UK) [Volume], Gallons (US) [Volume]"), std::string::npos);
+}
+
+// A units file for the runs of a test, removed with it.
+class UnitsFile {
+public:
+    explicit UnitsFile(const std::string& text)
+        : m_path(::testing::TempDir() + "pelbrook_cli_units_" + std::to_string(getpid()) + ".cfg")
+    {
+        std::ofstream(m_path) << text;
+    }
+    ~UnitsFile() { std::remove(m_path.c_str()); }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+TEST(CommandLine, OwnUnitsFromAFile)
+{
+    const UnitsFile units("[Unit 1]\nCategory=eucDistance\nName=Smoots (mine)\nUS Name=Smoots (my own)\nSymbol=smt\n"
+                          "Amount=67\nDefined By=edtInches\n\n"
+                          "[Unit 2]\nCategory=eucDistance\nName=Double Smoots\nAmount=2\nDefined By=Smoots (mine)\n\n"
+                          "[Unit 3]\nCategory=eucMass\nName=Broken\nAmount=0\nDefined By=emtPounds\n");
+    const std::string problem =
+        "pelbrook-convert: " + units.path() + ": [Unit 3] skipped: The amount '0' must be above zero.\n";
+    const struct {
+        const char* name;
+        const char* args;
+        const char* input;
+        const char* filter;
+        const char* out;
+    } cases[] = {
+        {"by name", "1 'Double Smoots' in", "", "", "134\n"},
+        {"by symbol, to another own unit", "3 smt 'double smoots'", "", "", "1.5\n"},
+        {"the chain", "--chain 1 'Double Smoots' m", "", "", "3.4036\nDouble Smoots → Metres: × 2 × 67 × 0.0254\n"},
+        {"US names", "--us --chain 1 'smoots (my own)' meters", "", "", "1.7018\nSmoots (my own) → Meters: × 67 × 0.0254\n"},
+        {"a batch", "-", "1\tsmt\tin\n2\tDouble Smoots\tSmoots (mine)\n1\tBroken\tkg\n", "",
+         "67\n4\nerror: unknown unit 'Broken'\n"},
+        {"listed", "--list Distance", "", "| tail -n 2",
+         " 68  (own)                            Smoots (mine)\n 69  (own)                            Double Smoots\n"},
+        {"counted", "--list", "", "| grep '^Distance'", "Distance          70  Distance (Length)\n"},
+        {"among every unit", "--all 1 smt", "", "| grep Smoots", "Double Smoots\t0.5\nSmoots\t1\nSmoots (mine)\t1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = RunProgram("--units '" + units.path() + "' " + c.args, c.input, c.filter);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, problem);
+    }
+    // Bit for bit what the built-in twin gives.
+    EXPECT_EQ(RunProgram("--units '" + units.path() + "' --exact 1 smt m").out, RunProgram("--exact 1 Smoots m").out);
+}
+
+TEST(CommandLine, TheUsersOwnUnitsFileIsReadWhenThere)
+{
+    const std::string ownFile = "\"$XDG_CONFIG_HOME/Pelbrook/$(id -un)-units.cfg\"";
+    const std::string write = "mkdir \"$XDG_CONFIG_HOME/Pelbrook\" && printf '[Unit 1]\\nCategory=eucDistance\\nName="
+                              "Smoots (mine)\\nAmount=67\\nDefined By=edtInches\\n' >"
+        + ownFile + " && ";
+    const ProgramRun mine = RunScript(write + "\"$PROGRAM\" 1 'smoots (mine)' in 2>\"$ERR\"");
+    EXPECT_EQ(mine.out, "67\n");
+    EXPECT_EQ(mine.err, "");
+
+    const ProgramRun other =
+        RunScript(write + "\"$PROGRAM\" --units /nonexistent/units.cfg 1 'smoots (mine)' in 2>\"$ERR\"");
+    EXPECT_EQ(other.status, 2);
+    EXPECT_EQ(other.err, "pelbrook-convert: /nonexistent/units.cfg: no such file; no own units were read\n"
+                         "pelbrook-convert: unknown unit 'smoots (mine)'\n");
+
+    const ProgramRun folder =
+        RunScript("mkdir -p " + ownFile + " && \"$PROGRAM\" 1 m cm 2>\"$ERR\"; echo $? && ls -d " + ownFile);
+    EXPECT_EQ(folder.out.substr(0, 6), "100\n0\n");
+    EXPECT_NE(folder.err.find("-units.cfg is a folder; no own units were read from it.\n"), std::string::npos)
+        << folder.err;
+
+    EXPECT_EQ(RunProgram("1 m cm").err, "");
 }
 
 TEST(CommandLine, EveryUnitInSignificantFigures)

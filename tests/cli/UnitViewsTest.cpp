@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ std::string ReadBack(std::FILE* file)
 
 CliRun RunCli(std::vector<std::string> args)
 {
+    // No user's own units file takes part: the configuration folder is one that is not there.
+    ::setenv("XDG_CONFIG_HOME", (::testing::TempDir() + "pelbrook-no-config").c_str(), 1);
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());

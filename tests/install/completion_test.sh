@@ -11,6 +11,8 @@ source "$1"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
+# No user's own units file takes part.
+export XDG_CONFIG_HOME="$scratch"
 failures=0
 
 # expect "REPLY;REPLY;..." WORD... (the last word is the one being completed)
@@ -60,6 +62,13 @@ expect "Shackles (12.5 Fathoms);Shackles (15 Fathoms);" -c Distance 3 '"Shackles
 expect "Shackles (12.5 Fathoms);Shackles (15 Fathoms);" -c Distance 3 'Shackles\ \(1'
 expect "Dozens (Baker's);" -c Quantity 3 "'Dozens (B"
 expect "Dozens (Baker's);" -c Quantity 3 "Dozens\ \(Baker\'s"
+# the file of --units, and its own units
+printf '[Unit 1]\nCategory=eucDistance\nName=Smoots (mine)\nAmount=67\nDefined By=edtInches\n' >mine.cfg
+expect "mine.cfg;" --units mi
+expect "mine.cfg;" --units=mi
+expect "Smoots;Smoots (mine);" --units mine.cfg -c Distance 3 Smoo
+expect "Smoots;Smoots (mine);" --units=mine.cfg 3 Smoo
+expect "Smoots;" -c Distance 3 Smoo
 # typed text is never run
 expect "" -c '$(touch ran)' 3 M
 expect "" -c Distance 3 '`touch ran`'

@@ -64,6 +64,29 @@ TEST(IniText, RemovingTakesEveryLineOfTheKey)
     EXPECT_EQ(ini.Text(), "[S]\nj=2\n[T]\nk=3\n");
 }
 
+TEST(IniText, SectionsAreListedOnceAndRemovedWithTheirEntriesOnly)
+{
+    const IniText ini("k=0\n[A]\nk=1\n[b]\n[a]\nj=2\n");
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"A", "b"}));
+    const struct {
+        const char* name;
+        const char* text;
+        const char* section;
+        const char* expected;
+    } cases[] = {
+        {"entries and header", "[A]\nk=1\n[B]\nk=2\n", "B", "[A]\nk=1\n"},
+        {"the blank line before it", "[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n\r\n[C]\r\n", "B", "[A]\r\nk=1\r\n\r\n[C]\r\n"},
+        {"comments stay", "[A]\n; mine\nk=1\n\n[B]\n", "a", "; mine\n\n[B]\n"},
+        {"every header of the name", "[A]\nk=1\n[B]\n[a]\nj=2\n", "A", "[B]\n"},
+        {"an unknown section changes nothing", "[A]\nk=1\n", "Z", "[A]\nk=1\n"},
+    };
+    for (const auto& c : cases) {
+        IniText removed(c.text);
+        removed.RemoveSection(c.section);
+        EXPECT_EQ(removed.Text(), c.expected) << c.name;
+    }
+}
+
 TEST(IniText, UnreadableLinesAreNumberedAndLeftOut)
 {
     static const char text[] = "[S]\nk=1\n\0\nj\x01=2\nm=3";
