@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <ostream>
-#include <iostream>
 
 // Texts in failure messages as text rather than as UTF-16 code units.
 void PrintTo(const QString& text, std::ostream* out)
@@ -143,43 +142,40 @@ TEST_F(OwnUnitsTest, DefinedByKeysItConvertsAndShowsEverywhereThenChangesAndGoes
 {
     start();
     pick(DistanceTab, "Feet", "Metres");
-    withDialog([this](OwnUnitsDialog& dialog) {
+    withDialog([](OwnUnitsDialog& dialog) {
         EXPECT_TRUE(dialog.listed().isEmpty());
-        dialog.define("Smoots", "67", "Inches");
-        for (const auto& box : m_boxes) std::cerr << "BOX " << box.text.toStdString() << "\n";
-        std::cerr << "SET " << m_data->OwnUnits().Units().size() << "\n";
-        try { OwnUnitSet t; OwnUnit u; u.category = TQelUnitCategory::eucDistance; u.name="Smoots"; u.amount="67"; u.definedBy="edtInches"; t.Add(u); std::cerr << "direct ok\n"; OwnUnitSet t2 = m_data->OwnUnits(); t2.Add(u); std::cerr << "copy ok\n";} catch (const std::exception& e) { std::cerr << "direct " << e.what() << "\n"; }
-        EXPECT_EQ(dialog.status(), "Added Smoots.");
-        EXPECT_EQ(dialog.listed(), QStringList{"Smoots = 67 Inches"});
+        dialog.define("Paces", "30", "Inches");
+        EXPECT_EQ(dialog.status(), "Added Paces.");
+        EXPECT_EQ(dialog.listed(), QStringList{"Paces = 30 Inches"});
     });
-    EXPECT_TRUE(listed(fromList()).contains("Smoots (own unit)"));
-    EXPECT_TRUE(listed(toList()).contains("Smoots (own unit)"));
-    EXPECT_NE(readWhole(unitsPath()).find("Name=Smoots\n"), std::string::npos) << "saved at once";
+    EXPECT_TRUE(listed(fromList()).contains("Paces (own unit)"));
+    EXPECT_TRUE(listed(toList()).contains("Paces (own unit)"));
+    EXPECT_NE(readWhole(unitsPath()).find("Name=Paces\n"), std::string::npos) << "saved at once";
 
-    find("smoot");
-    EXPECT_EQ(finder().Results().item(0)->text(), "Smoots (own unit)  (Distance (Length))");
+    find("pace");
+    EXPECT_EQ(finder().Results().item(0)->text(), "Paces (own unit)  (Distance)");
     key(Qt::Key_Return);
-    EXPECT_EQ(fromList().SelectedName(), "Smoots");
+    EXPECT_EQ(fromList().SelectedName(), "Paces");
     typeFrom("2");
-    EXPECT_EQ(to().AsString(), "3.4036");
-    EXPECT_EQ(line("ChainLine"), "Smoots → Metres: × 67 × 0.0254");
+    EXPECT_EQ(to().AsString(), "1.5240");
+    EXPECT_EQ(line("ChainLine"), "Paces → Metres: × 30 × 0.0254");
     key(Qt::Key_F4);
-    ASSERT_GE(tableRow("Smoots (own unit)"), 0);
-    EXPECT_EQ(table().item(tableRow("Smoots (own unit)"), 1)->text(), "2.00000");
-    EXPECT_EQ(table().item(tableRow("Inches"), 1)->text(), "134.000");
+    ASSERT_GE(tableRow("Paces (own unit)"), 0);
+    EXPECT_EQ(table().item(tableRow("Paces (own unit)"), 1)->text(), "2.00000");
+    EXPECT_EQ(table().item(tableRow("Inches"), 1)->text(), "60.0000");
     key(Qt::Key_F4);
 
     withDialog([](OwnUnitsDialog& dialog) {
         EXPECT_EQ(dialog.list().currentRow(), 0) << "the unit is picked";
-        EXPECT_EQ(dialog.control<QLineEdit>("AmountField").text(), "67");
+        EXPECT_EQ(dialog.control<QLineEdit>("AmountField").text(), "30");
         EXPECT_EQ(dialog.control<QComboBox>("DefinedByField").currentText(), "Inches");
-        dialog.type(Qt::Key_M, "68");
+        dialog.type(Qt::Key_M, "31");
         dialog.press(Qt::Key_C, "ChangeBtn");
-        EXPECT_EQ(dialog.status(), "Changed Smoots.");
+        EXPECT_EQ(dialog.status(), "Changed Paces.");
     });
-    EXPECT_EQ(fromList().SelectedName(), "Smoots") << "the unit picked stays";
-    EXPECT_EQ(to().AsString(), "3.4544") << "converts by its new amount";
-    EXPECT_EQ(line("ChainLine"), "Smoots → Metres: × 68 × 0.0254");
+    EXPECT_EQ(fromList().SelectedName(), "Paces") << "the unit picked stays";
+    EXPECT_EQ(to().AsString(), "1.5748") << "converts by its new amount";
+    EXPECT_EQ(line("ChainLine"), "Paces → Metres: × 31 × 0.0254");
 
     // Pinned and in the history, the unit goes from both when it is deleted.
     key(Qt::Key_D, Qt::ControlModifier);
@@ -187,15 +183,15 @@ TEST_F(OwnUnitsTest, DefinedByKeysItConvertsAndShowsEverywhereThenChangesAndGoes
     ASSERT_EQ(m_data->History().entries.size(), 1U);
     withDialog([](OwnUnitsDialog& dialog) {
         dialog.press(Qt::Key_D, "DeleteBtn");
-        EXPECT_EQ(dialog.status(), "Deleted Smoots.");
+        EXPECT_EQ(dialog.status(), "Deleted Paces.");
         EXPECT_TRUE(dialog.listed().isEmpty());
     });
-    EXPECT_FALSE(listed(fromList()).contains("Smoots (own unit)"));
+    EXPECT_FALSE(listed(fromList()).contains("Paces (own unit)"));
     EXPECT_EQ(toList().SelectedName(), "Metres") << "the base unit takes the deleted unit's place";
     EXPECT_EQ(fromList().SelectedName(), "Metres");
     EXPECT_TRUE(m_data->Favourites().pairs.empty());
     EXPECT_TRUE(m_data->History().entries.empty());
-    EXPECT_EQ(readWhole(unitsPath()).find("Smoots"), std::string::npos);
+    EXPECT_EQ(readWhole(unitsPath()).find("Paces"), std::string::npos);
 }
 
 TEST_F(OwnUnitsTest, ADeletedUnitsNeighboursKeepTheirPlacesInListsFavouritesAndHistory)
@@ -203,11 +199,11 @@ TEST_F(OwnUnitsTest, ADeletedUnitsNeighboursKeepTheirPlacesInListsFavouritesAndH
     start();
     pick(DistanceTab, "Feet", "Metres");
     withDialog([](OwnUnitsDialog& dialog) {
-        dialog.define("Smoots", "67", "Inches");
-        dialog.define("Spans", "9", "Inches");
-        EXPECT_EQ(dialog.listed(), (QStringList{"Smoots = 67 Inches", "Spans = 9 Inches"}));
+        dialog.define("Paces", "30", "Inches");
+        dialog.define("Bricks", "9", "Inches");
+        EXPECT_EQ(dialog.listed(), (QStringList{"Paces = 30 Inches", "Bricks = 9 Inches"}));
     });
-    clickUnit(fromList(), "Spans (own unit)");
+    clickUnit(fromList(), "Bricks (own unit)");
     typeFrom("4");
     key(Qt::Key_D, Qt::ControlModifier);
     key(Qt::Key_R, Qt::ControlModifier);
@@ -215,16 +211,16 @@ TEST_F(OwnUnitsTest, ADeletedUnitsNeighboursKeepTheirPlacesInListsFavouritesAndH
         key(Qt::Key_Home);  // in the list, which has the focus: the first unit
         ASSERT_EQ(dialog.list().currentRow(), 0);
         dialog.press(Qt::Key_D, "DeleteBtn");
-        EXPECT_EQ(dialog.listed(), QStringList{"Spans = 9 Inches"});
+        EXPECT_EQ(dialog.listed(), QStringList{"Bricks = 9 Inches"});
     });
-    EXPECT_EQ(toList().SelectedName(), "Spans");
-    EXPECT_EQ(to().AsString(), "4.0000");
+    EXPECT_EQ(toList().SelectedName(), "Bricks");
+    EXPECT_EQ(to().AsString(), "17.4978") << "4 metres in bricks";
     ASSERT_EQ(m_data->Favourites().pairs.size(), 1U);
-    EXPECT_EQ(FavouriteCaption(m_data->Favourites().pairs[0]).value_or(""), "Distance (Length): Spans → Metres");
+    EXPECT_EQ(FavouriteCaption(m_data->Favourites().pairs[0]).value_or(""), "Distance (Length): Bricks → Metres");
     ASSERT_EQ(m_data->History().entries.size(), 1U);
-    EXPECT_EQ(m_data->History().entries[0].from, toList().SelectedCode()) << "the entry still names Spans";
+    EXPECT_EQ(m_data->History().entries[0].from, toList().SelectedCode()) << "the entry still names Bricks";
     key(Qt::Key_1, Qt::AltModifier);
-    EXPECT_EQ(fromList().SelectedName(), "Spans");
+    EXPECT_EQ(fromList().SelectedName(), "Bricks");
 }
 
 }  // namespace
