@@ -63,8 +63,10 @@ void reportOnStandardError(const std::exception& error)
 
 TConvDataModule::TConvDataModule(const std::string& executableFolder, const std::string& configBase,
                                  const std::string& login)
-    : m_location(FixConfigLocation(configBase, executableFolder, login)),
-      m_file(m_location.path()), m_ownUnitsFile(OwnUnitsPath(m_location.folder, m_location.name)), m_homes{m_shell, m_uiCtrl, DefaultNoTabStopOnReadOnly, m_calculator}
+    : m_location(FixConfigLocation(configBase, executableFolder, login)), m_file(m_location.path()),
+      m_ownUnitsFile(OwnUnitsPath(m_location.folder, m_location.name)), m_homes{m_shell, m_uiCtrl,
+                                                                                DefaultNoTabStopOnReadOnly,
+                                                                                m_calculator}
 {
     assert(!instance);
     instance = this;

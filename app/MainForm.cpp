@@ -99,7 +99,8 @@ bool forgetRemovedUnit(std::vector<Entry>& entries, TQelUnitCategory category, i
 {
     const auto code = static_cast<std::int32_t>(category);
     const std::size_t before = entries.size();
-    std::erase_if(entries, [&](const Entry& e) { return e.category == code && (e.from == removed || e.to == removed); });
+    std::erase_if(entries,
+                  [&](const Entry& e) { return e.category == code && (e.from == removed || e.to == removed); });
     bool moved = entries.size() != before;
     for (Entry& entry : entries)
         for (std::int32_t* unit : {&entry.from, &entry.to})

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/FromField.h"
-#include "conversion/QelkitConversion.h"
 #include "conversion/OwnUnits.h"
+#include "conversion/QelkitConversion.h"
 #include "conversion/QelkitConvertors.h"
 #include "settings/ConversionHistory.h"
 

@@ -9,8 +9,8 @@
 #include "ui/QelkitMessages.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,10 +37,9 @@ QString categoryCaption(TQelUnitCategory category)
 QString definitionText(const CategoryInfo& info, int code, const OwnUnit& unit)
 {
     const auto units = info.Units();
-    const auto by = std::find_if(units.begin(), units.end(),
-                                 [&](const UnitRow& row) { return unit.definedBy == row.enumerator; });
-    const QString definer =
-        by == units.end() ? qText(unit.definedBy) : qText(UnitNameTable(info.category)[by->code]);
+    const auto by =
+        std::find_if(units.begin(), units.end(), [&](const UnitRow& row) { return unit.definedBy == row.enumerator; });
+    const QString definer = by == units.end() ? qText(unit.definedBy) : qText(UnitNameTable(info.category)[by->code]);
     const QString symbol = unit.symbol.empty() ? QString() : QStringLiteral(" (") + qText(unit.symbol) + ')';
     return qText(UnitNameTable(info.category)[static_cast<std::size_t>(code)]) + symbol + QStringLiteral(" = ")
         + qText(TypedFormAmount(unit.amount)) + ' ' + definer;
@@ -55,7 +54,7 @@ std::string FixedFormAmount(const std::string& typed)
     if (number.length == 0)
         return typed;
     if (number.reading != FloatTextReading::Read)
-        throw EOwnUnitRefused("The amount is no number: " + DescribeReading(number.reading, "'" + typed + "'") + ".");
+        throw EOwnUnitRefused("The amount cannot be read: " + DescribeReading(number.reading, "'" + typed + "'") + ".");
     return (minus > 0 ? "-" : "") + number.plain + typed.substr(minus + number.length);
 }
 
@@ -75,17 +74,17 @@ TOwnUnitsForm::TOwnUnitsForm(QWidget* parent, TQelUnitCategory category, const O
 {
     setObjectName(QStringLiteral("OwnUnitsForm"));
     setWindowTitle(QStringLiteral("My Units - ") + categoryCaption(category));
-    buildFields();
-    buildButtons();
+    auto* layout = new QVBoxLayout(this);
+    buildFields(*layout);
+    buildButtons(*layout);
     fillDefiningUnits();
     fillList(-1);
     m_list->setCurrentRow(0);
     showPicked();
 }
 
-void TOwnUnitsForm::buildFields()
+void TOwnUnitsForm::buildFields(QVBoxLayout& layout)
 {
-    auto* layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("OwnUnitsList"));
     auto* caption = new QLabel(QStringLiteral("&Your units of ") + categoryCaption(m_category) + ':', this);
@@ -94,8 +93,8 @@ void TOwnUnitsForm::buildFields()
                     QStringLiteral("Your own units of this measurement; the one picked fills the fields below, "
                                    "for Change or Delete."));
     connect(m_list, &QListWidget::currentRowChanged, this, &TOwnUnitsForm::showPicked);
-    layout->addWidget(caption);
-    layout->addWidget(m_list);
+    layout.addWidget(caption);
+    layout.addWidget(m_list);
 
     auto* form = new QFormLayout;
     const auto field = [&](QWidget* control, const char* name, const QString& caption, const QString& hint) {
@@ -104,47 +103,58 @@ void TOwnUnitsForm::buildFields()
         DescribeControl(*control, caption, hint);
     };
     m_name = new QLineEdit(this);
-    field(m_name, "NameField", QStringLiteral("&Name"), QStringLiteral("The unit's name, as the lists show it: Smoots."));
+    field(m_name, "NameField", QStringLiteral("&Name"),
+          QStringLiteral("The unit's name, as the lists show it: Smoots."));
     m_usName = new QLineEdit(this);
     m_usName->setPlaceholderText(QStringLiteral("the same as Name"));
     field(m_usName, "USNameField", QStringLiteral("&US name"),
           QStringLiteral("The name when the unit names are those of the USA; empty, the same as Name."));
     m_symbol = new QLineEdit(this);
     m_symbol->setPlaceholderText(QStringLiteral("none"));
-    field(m_symbol, "SymbolField", QStringLiteral("&Symbol"), QStringLiteral("A short name Find knows the unit by: sm. May stay empty."));
+    field(m_symbol, "SymbolField", QStringLiteral("&Symbol"),
+          QStringLiteral("A short name Find knows the unit by: sm. May stay empty."));
     m_amount = new QLineEdit(this);
     field(m_amount, "AmountField", QStringLiteral("A&mount"),
           QStringLiteral("How many of the unit below one of this unit is: 67 when 1 Smoot = 67 Inches."));
     m_definedBy = new QComboBox(this);
-    field(m_definedBy, "DefinedByField", QStringLiteral("&Of unit"), QStringLiteral("The unit of this measurement the amount is of."));
-    layout->addLayout(form);
+    field(m_definedBy, "DefinedByField", QStringLiteral("&Of unit"),
+          QStringLiteral("The unit of this measurement the amount is of."));
+    layout.addLayout(form);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("OwnUnitsStatus"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_status);
+    layout.addWidget(m_status);
 }
 
-void TOwnUnitsForm::buildButtons()
+// A row of plain buttons, in the order Tab visits them; the Close button last, at the right.
+void TOwnUnitsForm::buildButtons(QVBoxLayout& layout)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    const auto button = [&](const char* name, const QString& caption, const QString& hint,
-                             void (TOwnUnitsForm::*handler)()) {
-        QPushButton* push = buttons->addButton(caption, QDialogButtonBox::ActionRole);
+    auto* row = new QHBoxLayout;
+    const auto button = [&](const char* name, const QString& caption, const QString& hint) {
+        auto* push = new QPushButton(caption, this);
         push->setObjectName(QString::fromLatin1(name));
         DescribeControl(*push, caption, hint);
-        connect(push, &QPushButton::clicked, this, [this, handler] { runGuarded([&] { (this->*handler)(); }); });
+        row->addWidget(push);
         return push;
     };
-    m_addBtn = button("AddBtn", QStringLiteral("&Add"), QStringLiteral("Defines a new unit by the fields (Enter)."),
-                      &TOwnUnitsForm::AddBtnClick);
-    m_changeBtn = button("ChangeBtn", QStringLiteral("&Change"), QStringLiteral("Gives the unit picked the fields' definition."),
-                         &TOwnUnitsForm::ChangeBtnClick);
-    m_deleteBtn = button("DeleteBtn", QStringLiteral("&Delete"), QStringLiteral("Deletes the unit picked."), &TOwnUnitsForm::DeleteBtnClick);
+    const auto runs = [this](QPushButton* push, void (TOwnUnitsForm::*handler)()) {
+        connect(push, &QPushButton::clicked, this, [this, handler] { runGuarded([&] { (this->*handler)(); }); });
+    };
+    m_addBtn = button("AddBtn", QStringLiteral("&Add"), QStringLiteral("Defines a new unit by the fields (Enter)."));
+    runs(m_addBtn, &TOwnUnitsForm::AddBtnClick);
+    m_changeBtn =
+        button("ChangeBtn", QStringLiteral("&Change"), QStringLiteral("Gives the unit picked the fields' definition."));
+    runs(m_changeBtn, &TOwnUnitsForm::ChangeBtnClick);
+    m_deleteBtn = button("DeleteBtn", QStringLiteral("&Delete"), QStringLiteral("Deletes the unit picked."));
+    runs(m_deleteBtn, &TOwnUnitsForm::DeleteBtnClick);
+    row->addStretch();
+    QPushButton* close = button("CloseBtn", QStringLiteral("Close"),
+                                QStringLiteral("Closes the dialog (Escape); every change is saved already."));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     m_addBtn->setDefault(true);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout()->addWidget(buttons);
+    layout.addLayout(row);
 }
 
 void TOwnUnitsForm::StartNew(const QString& name)

@@ -13,11 +13,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 namespace pelbrook {
 
 // The amount a user typed, with the separators in use, in the fixed form the units keep
-// ("1,234.5" typed where "," is the decimal separator: "1234,5" -> "1234.5"). Raises
+// ("1.234,5" typed where "," is the decimal separator: "1234.5"). Raises
 // EOwnUnitRefused, saying why, for a number that cannot be read; a text that is no number
 // at all, or has more after the number, is passed on for the units' own checks to refuse.
 std::string FixedFormAmount(const std::string& typed);
@@ -44,8 +45,8 @@ public:
     void StartNew(const QString& name);
 
 private:
-    void buildFields();
-    void buildButtons();
+    void buildFields(QVBoxLayout& layout);
+    void buildButtons(QVBoxLayout& layout);
     void fillList(int pickCode);
     void fillDefiningUnits();
     void showPicked();

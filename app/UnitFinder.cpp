@@ -25,8 +25,8 @@ QString tabCaptionOf(TQelUnitCategory category)
 // "Pounds per Square Inch  (Pressure)", with the unit name of the language loaded now.
 QString matchText(const UnitRef& unit)
 {
-    return ListedUnitName(unit.category->category, unit.code) + QStringLiteral("  (") + tabCaptionOf(unit.category->category)
-        + QLatin1Char(')');
+    return ListedUnitName(unit.category->category, unit.code) + QStringLiteral("  (")
+        + tabCaptionOf(unit.category->category) + QLatin1Char(')');
 }
 
 }  // namespace

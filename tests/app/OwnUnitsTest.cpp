@@ -15,13 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
-// Texts in failure messages as text rather than as UTF-16 code units.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace pelbrook {
 namespace {
@@ -50,7 +43,7 @@ public:
         return *found;
     }
     QListWidget& list() { return control<QListWidget>("OwnUnitsList"); }
-    QString status() { return control<QLabel>("OwnUnitsStatus").text(); }
+    std::string status() { return control<QLabel>("OwnUnitsStatus").text().toStdString(); }
     QStringList listed()
     {
         QStringList items;
@@ -59,18 +52,23 @@ public:
         return items;
     }
 
-    // Alt+letter, then the text typed over what the field held.
+    // Alt+letter, then the text typed in place of what the field held.
     void type(Qt::Key accelerator, const QString& text)
     {
         key(accelerator, Qt::AltModifier);
         key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
         QTest::keyClicks(focused(), text);
     }
-    // Alt+O, then the unit's name typed into the list of units, which picks it.
+    // Alt+O, then Home and Down through the units until the one named is picked.
     void chooseUnit(const QString& name)
     {
         key(Qt::Key_O, Qt::AltModifier);
-        QTest::keyClicks(focused(), name);
+        auto& units = control<QComboBox>("DefinedByField");
+        key(Qt::Key_Home);
+        for (int n = 0; n < units.count() && units.currentText() != name; ++n)
+            key(Qt::Key_Down);
+        EXPECT_EQ(units.currentText(), name);
     }
     // Alt+letter of a button, which clicks it once its press is drawn.
     void press(Qt::Key accelerator, const char* button)
@@ -98,8 +96,9 @@ protected:
 
     // Opens the dialog by `open` (Alt+M unless told) and runs `user` on it inside its loop.
     // The accelerator clicks the button once its press is drawn, so the dialog comes later.
-    void withDialog(const std::function<void(OwnUnitsDialog&)>& user,
-                    const std::function<void()>& open = [] { key(Qt::Key_M, Qt::AltModifier); })
+    void withDialog(
+        const std::function<void(OwnUnitsDialog&)>& user,
+        const std::function<void()>& open = [] { key(Qt::Key_M, Qt::AltModifier); })
     {
         bool ran = false;
         QTimer watch;
@@ -221,6 +220,159 @@ TEST_F(OwnUnitsTest, ADeletedUnitsNeighboursKeepTheirPlacesInListsFavouritesAndH
     EXPECT_EQ(m_data->History().entries[0].from, toList().SelectedCode()) << "the entry still names Bricks";
     key(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(fromList().SelectedName(), "Bricks");
+}
+
+// Each refusal is told on the dialog's line while the dialog stays, with the fields as typed
+// and the focus where it was: no box interrupts, and nothing is saved.
+TEST_F(OwnUnitsTest, RefusalsAreToldInTheDialogAndChangeNothing)
+{
+    struct Refused {
+        const char* what;
+        const char* name;
+        const char* amount;
+        const char* unit;
+        const char* told;
+    };
+    const Refused cases[] = {
+        {"a built-in unit's name", "smoots", "2", "Feet", "Distance (Length) already has a unit named \"smoots\"."},
+        {"an own unit's name", "PACES", "2", "Feet", "Distance (Length) already has a unit named \"PACES\"."},
+        {"no name", "", "2", "Feet", "A unit needs a name."},
+        {"a zero amount", "Bricks", "0", "Inches", "The amount '0' must be above zero."},
+        {"a negative amount", "Bricks", "-9", "Inches", "The amount '-9' must be above zero."},
+        {"no amount", "Bricks", "", "Inches", "The amount is missing."},
+        {"a word", "Bricks", "nine", "Inches", "The amount cannot be read: no number in 'nine'."},
+        {"a misplaced separator", "Bricks", "1,5", "Inches",
+         "The amount cannot be read: misplaced thousands separator in '1,5' (the decimal separator is '.')."},
+        {"more after the number", "Bricks", "9 in", "Inches", "The amount cannot be read: no number in '9 in'."},
+    };
+    start();
+    pick(DistanceTab, "Feet", "Metres");
+    withDialog([&](OwnUnitsDialog& dialog) {
+        dialog.define("Paces", "30", "Inches");
+        ASSERT_EQ(dialog.status(), "Added Paces.");
+        for (const Refused& c : cases) {
+            dialog.define(c.name, c.amount, c.unit);
+            EXPECT_EQ(dialog.status(), c.told) << c.what;
+            EXPECT_EQ(dialog.listed(), QStringList{"Paces = 30 Inches"}) << c.what;
+            EXPECT_EQ(dialog.control<QLineEdit>("AmountField").text(), c.amount) << c.what;
+            EXPECT_EQ(focused(), &dialog.control<QComboBox>("DefinedByField")) << c.what;
+            EXPECT_EQ(dialog.control<QLabel>("OwnUnitsStatus").accessibleName().toStdString(), dialog.status());
+        }
+        // A ring: Paces defined through Strides, which are defined through Paces.
+        dialog.define("Strides", "2", "Paces (own unit)");
+        ASSERT_EQ(dialog.status(), "Added Strides.");
+        key(Qt::Key_Y, Qt::AltModifier);
+        key(Qt::Key_Home);
+        dialog.chooseUnit("Strides (own unit)");
+        dialog.press(Qt::Key_C, "ChangeBtn");
+        EXPECT_EQ(dialog.status(), "The unit \"Paces\" is defined through itself.");
+        dialog.press(Qt::Key_D, "DeleteBtn");
+        EXPECT_EQ(dialog.status(), "The unit \"Paces\" cannot be deleted: \"Strides\" is defined through it.");
+        EXPECT_EQ(dialog.listed(), (QStringList{"Paces = 30 Inches", "Strides = 2 Paces"}));
+    });
+    EXPECT_TRUE(shownBoxes().empty());
+    ASSERT_EQ(m_data->OwnUnits().Units().size(), 2U);
+    EXPECT_EQ(m_data->OwnUnits().Units()[0].definedBy, "edtInches");
+    EXPECT_EQ(readWhole(unitsPath()).find("Bricks"), std::string::npos);
+}
+
+// Typed with the separators in use, an amount is kept in the fixed form and shown back in
+// the separators in use.
+TEST_F(OwnUnitsTest, AnAmountIsReadWithTheSeparatorsInUse)
+{
+    start();
+    pick(DistanceTab, "Feet", "Metres");
+    {
+        const SeparatorScope german('.', ',');
+        withDialog([](OwnUnitsDialog& dialog) {
+            dialog.define("Paces", "1.000,5", "Inches");
+            EXPECT_EQ(dialog.status(), "Added Paces.");
+            EXPECT_EQ(dialog.listed(), QStringList{"Paces = 1000,5 Inches"});
+        });
+    }
+    EXPECT_EQ(m_data->OwnUnits().Units()[0].amount, "1000.5");
+    EXPECT_EQ(line("ChainLine"), "Feet → Metres: × 12 × 0.0254");
+}
+
+TEST_F(OwnUnitsTest, FindsNoMatchLineOpensTheDialogForTheTextSearched)
+{
+    start();
+    pick(MassTab, "Kilograms", "Pounds");
+    typeFrom("3");
+    find("Stone Weights");
+    ASSERT_EQ(finder().Results().count(), 1);
+    EXPECT_EQ(finder().Results().item(0)->text(),
+              "No unit matches “Stone Weights”. Enter defines it as your own unit.");
+    withDialog(
+        [](OwnUnitsDialog& dialog) {
+            EXPECT_EQ(dialog.control<QLineEdit>("NameField").text(), "Stone Weights");
+            EXPECT_EQ(focused(), &dialog.control<QLineEdit>("NameField"));
+            EXPECT_EQ(dialog.list().currentRow(), -1) << "a new unit: none picked";
+            dialog.type(Qt::Key_M, "14");
+            dialog.chooseUnit("Pounds");
+            key(Qt::Key_Return);  // Add is the default button
+            EXPECT_EQ(dialog.status(), "Added Stone Weights.");
+        },
+        [] { key(Qt::Key_Return); });
+    EXPECT_TRUE(finder().text().isEmpty());
+    find("stone w");
+    EXPECT_EQ(finder().Results().item(0)->text(), "Stone Weights (own unit)  (Mass)");
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(toList().SelectedName(), "Stone Weights");
+    EXPECT_EQ(to().AsString(), "0.4724") << "3 kg in stones of 14 lb";
+}
+
+// Every control of the dialog is named for screen readers and reached by Tab, and its
+// accelerators are its own.
+TEST_F(OwnUnitsTest, TheDialogByKeyboardAlone)
+{
+    start();
+    clickTab(DistanceTab);
+    withDialog([](OwnUnitsDialog& dialog) {
+        EXPECT_FALSE(dialog.control<QPushButton>("ChangeBtn").isEnabled()) << "nothing to change yet";
+        EXPECT_FALSE(dialog.control<QPushButton>("DeleteBtn").isEnabled()) << "nothing to delete yet";
+        dialog.define("Paces", "30", "Inches");
+        key(Qt::Key_Y, Qt::AltModifier);
+        QDialog& window = *static_cast<QDialog*>(focused()->window());
+        std::vector<QWidget*> reached;
+        for (int n = 0; n < 20 && std::find(reached.begin(), reached.end(), focused()) == reached.end(); ++n) {
+            reached.push_back(focused());
+            key(Qt::Key_Tab);
+        }
+        QStringList names;
+        for (QWidget* control : reached) {
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+            EXPECT_FALSE(control->toolTip().isEmpty()) << control->accessibleName().toStdString();
+            names << control->accessibleName();
+        }
+        EXPECT_EQ(names,
+                  (QStringList{"Your units", "Name", "US name", "Symbol", "Amount", "Of unit", "Add", "Change",
+                               "Delete", "Close"}));
+        QStringList accelerators;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->buddy())
+                accelerators << QKeySequence::mnemonic(label->text()).toString();
+        for (const QPushButton* button : window.findChildren<QPushButton*>())
+            if (!button->text().isEmpty() && button->text().contains('&'))
+                accelerators << button->shortcut().toString();
+        EXPECT_EQ(accelerators.size(), 9);
+        EXPECT_EQ(accelerators.removeDuplicates(), 0) << accelerators.join(' ').toStdString();
+    });
+}
+
+TEST_F(OwnUnitsTest, ADamagedFileIsToldOnceAndTheRestIsUsed)
+{
+    writeWhole(unitsPath(),
+               "[Unit 1]\nCategory=eucDistance\nName=Paces\nAmount=30\nDefined By=edtInches\n"
+               "[Unit 2]\nCategory=eucDistance\nName=Bricks\nAmount=zero\nDefined By=edtInches\n"
+               "\x01\x02 stray bytes\n");
+    start();
+    ASSERT_EQ(shownBoxes().size(), 1U);
+    EXPECT_NE(shownBoxes()[0].text.indexOf("[Unit 2]"), -1) << shownBoxes()[0].text.toStdString();
+    pick(DistanceTab, "Paces (own unit)", "Inches");
+    typeFrom("2");
+    EXPECT_EQ(to().AsString(), "60.0000");
+    EXPECT_FALSE(listed(fromList()).contains("Bricks (own unit)"));
 }
 
 }  // namespace
