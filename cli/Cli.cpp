@@ -198,8 +198,7 @@ void listCategories(std::FILE* out)
 void listUnits(const CategoryInfo& info, std::FILE* out)
 {
     for (const UnitRow& row : info.Units())
-        writeFormatted(out, "%3d  %-32s %s\n", row.code,
-                       IsOwnUnit(info.category, row.code) ? "(own)" : row.enumerator,
+        writeFormatted(out, "%3d  %-32s %s\n", row.code, IsOwnUnit(info.category, row.code) ? "(own)" : row.enumerator,
                        UnitName({&info, row.code}).c_str());
 }
 

@@ -90,15 +90,16 @@ void addOwn(std::vector<UnitRef>& units, std::string_view text, std::string_view
     for (const CategoryInfo& info : ConvertibleCategories())
         for (int code = BuiltInUnitCount(info.category); const OwnUnit* own = InstalledOwnUnit(info.category, code);
              ++code)
-            if ((!own->symbol.empty() && own->symbol == text) || sameLowered(own->name, lowered) || sameLowered(own->USName(), lowered))
+            if ((!own->symbol.empty() && own->symbol == text) || sameLowered(own->name, lowered)
+                || sameLowered(own->USName(), lowered))
                 addOnce(units, {&info, code});
 }
 
-// The unit of an enumerator of the symbol table.
+// The built-in unit of an enumerator of the symbol table.
 UnitRef unitOfEnumerator(std::string_view enumerator)
 {
     for (const CategoryInfo& info : ConvertibleCategories())
-        for (const UnitRow& row : info.Units())
+        for (const UnitRow& row : info.builtInUnits)
             if (enumerator == row.enumerator)
                 return {&info, row.code};
     throw std::logic_error("symbol table names no unit " + std::string(enumerator));

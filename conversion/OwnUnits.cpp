@@ -24,11 +24,9 @@ struct InstalledCategory {
     std::vector<UnitRow> rows;
 };
 
-std::array<InstalledCategory, kCategoryCount>& Installed()
-{
-    static std::array<InstalledCategory, kCategoryCount> installed;
-    return installed;
-}
+// Constant-initialised, so the tables are there before any code runs, and reading them
+// costs no guard: every conversion asks for its rows.
+constinit std::array<InstalledCategory, kCategoryCount> gInstalled{};
 
 std::size_t slot(TQelUnitCategory category)
 {
@@ -87,7 +85,8 @@ bool ownHasName(const OwnUnit& unit, std::string_view name)
 
 bool hasControlCharacter(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 127; });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 127; });
 }
 
 std::string trimmed(std::string_view text)
@@ -104,7 +103,8 @@ OwnUnit tidied(OwnUnit unit)
 {
     for (std::string* text : {&unit.name, &unit.usName, &unit.symbol, &unit.amount, &unit.definedBy}) {
         if (hasControlCharacter(*text))
-            throw EOwnUnitRefused("The unit " + quoted(unit.name) + " cannot hold a line break or a control character.");
+            throw EOwnUnitRefused("The unit " + quoted(unit.name)
+                                  + " cannot hold a line break or a control character.");
         *text = trimmed(*text);
     }
     if (unit.name.empty())
@@ -200,7 +200,7 @@ constexpr std::size_t kMaxUnits = std::numeric_limits<std::uint8_t>::max() + 1;
 
 std::span<const UnitRow> CategoryInfo::Units() const
 {
-    const std::vector<UnitRow>& rows = Installed()[slot(category)].rows;
+    const std::vector<UnitRow>& rows = gInstalled[slot(category)].rows;
     return rows.empty() ? builtInUnits : std::span<const UnitRow>(rows);
 }
 
@@ -331,7 +331,7 @@ void InstallOwnUnits(const OwnUnitSet& units)
         if (InstalledCategory& category = next[slot(info.category)]; !category.own.empty())
             category.rows = rowsOf(info, category.own);
     // Moving the vectors keeps their elements where they are, so the rows' texts stay valid.
-    Installed() = std::move(next);
+    gInstalled = std::move(next);
     for (const CategoryInfo& info : ConvertibleCategories())
         SetUnitNameCount(info.category, info.Units().size());
     LoadOwnUnitNames();
@@ -342,7 +342,7 @@ void LoadOwnUnitNames()
     const bool us = LoadedNameSet() == NameSet::US;
     for (const CategoryInfo& info : ConvertibleCategories()) {
         const std::span<std::string> names = UnitNameTable(info.category);
-        const std::vector<OwnUnit>& own = Installed()[slot(info.category)].own;
+        const std::vector<OwnUnit>& own = gInstalled[slot(info.category)].own;
         for (std::size_t i = 0; i < own.size(); ++i)
             names[info.builtInUnits.size() + i] = us ? own[i].USName() : own[i].name;
     }
@@ -350,7 +350,7 @@ void LoadOwnUnitNames()
 
 const OwnUnit* InstalledOwnUnit(TQelUnitCategory category, int code)
 {
-    const std::vector<OwnUnit>& own = Installed()[slot(category)].own;
+    const std::vector<OwnUnit>& own = gInstalled[slot(category)].own;
     const int index = code - BuiltInUnitCount(category);
     return index >= 0 && static_cast<std::size_t>(index) < own.size() ? &own[static_cast<std::size_t>(index)] : nullptr;
 }

@@ -154,19 +154,20 @@ UnitSearch::UnitSearch()
         for (const UnitRow& row : categories[c].Units()) {
             const auto code = static_cast<std::size_t>(row.code);
             const OwnUnit* own = InstalledOwnUnit(categories[c].category, row.code);
-            const std::array<std::string_view, 3> names =
-                own ? std::array<std::string_view, 3>{own->name, own->USName(), own->symbol}
-                    : std::array<std::string_view, 3>{international[c].names[code], us[c].names[code], row.enumerator};
+            const std::array<std::string_view, 3> names = own
+                ? std::array<std::string_view, 3>{own->name, own->USName(), own->symbol}
+                : std::array<std::string_view, 3>{international[c].names[code], us[c].names[code], row.enumerator};
             std::string keys;
             for (std::string_view key : names)
                 keys.append("\n").append(LowerCaseAscii(key));
             m_entries.push_back({{&categories[c], row.code}, std::move(keys)});
         }
+    // The symbols stand for built-in units; an own unit has its own symbol above.
     for (const UnitSymbol& symbol : kSymbols)
         for (Entry& entry : m_entries)
-            if (std::strcmp(entry.unit.category->Units()[static_cast<std::size_t>(entry.unit.code)].enumerator,
-                            symbol.enumerator)
-                == 0)
+            if (const auto builtIn = entry.unit.category->builtInUnits;
+                static_cast<std::size_t>(entry.unit.code) < builtIn.size()
+                && std::strcmp(builtIn[static_cast<std::size_t>(entry.unit.code)].enumerator, symbol.enumerator) == 0)
                 entry.keys.append("\n").append(LowerCaseAscii(symbol.symbol));
 }
 

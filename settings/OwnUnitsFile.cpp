@@ -18,7 +18,7 @@ constexpr std::string_view kSectionPrefix = "Unit ";
 // A unit's texts in the order of their keys.
 struct Key {
     const char* name;
-    std::string OwnUnit::* text;
+    std::string OwnUnit::*text;
 };
 constexpr std::array<Key, 5> kKeys{{
     {"Name", &OwnUnit::name},
@@ -48,7 +48,8 @@ OwnUnit unitOf(const IniText& ini, const std::string& section)
     const std::string category = ini.Value(section, kCategoryKey).value_or("");
     const std::optional<TQelUnitCategory> found = categoryNamed(category);
     if (!found)
-        throw EOwnUnitRefused("Its category \"" + category + "\" is none of the program's (eucDistance, eucMass, ...).");
+        throw EOwnUnitRefused("Its category \"" + category
+                              + "\" is none of the program's (eucDistance, eucMass, ...).");
     unit.category = *found;
     unit.storedAs = section;
     return unit;
@@ -153,8 +154,9 @@ void OwnUnitsFile::Save(OwnUnitSet& units)
     std::vector<OwnUnit> written = units.Units();
     m_file.Update([&](IniText& ini) {
         for (const std::string& section : m_sections)
-            if (std::none_of(written.begin(), written.end(),
-                             [&](const OwnUnit& unit) { return LowerCaseAscii(unit.storedAs) == LowerCaseAscii(section); }))
+            if (std::none_of(written.begin(), written.end(), [&](const OwnUnit& unit) {
+                    return LowerCaseAscii(unit.storedAs) == LowerCaseAscii(section);
+                }))
                 ini.RemoveSection(section);
         int last = 0;
         for (const std::string& section : ini.Sections())

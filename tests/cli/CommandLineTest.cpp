@@ -153,7 +153,8 @@ TEST(CommandLine, OwnUnitsFromAFile)
         {"by name", "1 'Double Smoots' in", "", "", "134\n"},
         {"by symbol, to another own unit", "3 smt 'double smoots'", "", "", "1.5\n"},
         {"the chain", "--chain 1 'Double Smoots' m", "", "", "3.4036\nDouble Smoots → Metres: × 2 × 67 × 0.0254\n"},
-        {"US names", "--us --chain 1 'smoots (my own)' meters", "", "", "1.7018\nSmoots (my own) → Meters: × 67 × 0.0254\n"},
+        {"US names", "--us --chain 1 'smoots (my own)' meters", "", "",
+         "1.7018\nSmoots (my own) → Meters: × 67 × 0.0254\n"},
         {"a batch", "-", "1\tsmt\tin\n2\tDouble Smoots\tSmoots (mine)\n1\tBroken\tkg\n", "",
          "67\n4\nerror: unknown unit 'Broken'\n"},
         {"listed", "--list Distance", "", "| tail -n 2",
@@ -184,8 +185,9 @@ TEST(CommandLine, TheUsersOwnUnitsFileIsReadWhenThere)
     const ProgramRun other =
         RunScript(write + "\"$PROGRAM\" --units /nonexistent/units.cfg 1 'smoots (mine)' in 2>\"$ERR\"");
     EXPECT_EQ(other.status, 2);
-    EXPECT_EQ(other.err, "pelbrook-convert: /nonexistent/units.cfg: no such file; no own units were read\n"
-                         "pelbrook-convert: unknown unit 'smoots (mine)'\n");
+    EXPECT_EQ(other.err,
+              "pelbrook-convert: /nonexistent/units.cfg: no such file; no own units were read\n"
+              "pelbrook-convert: unknown unit 'smoots (mine)'\n");
 
     const ProgramRun folder =
         RunScript("mkdir -p " + ownFile + " && \"$PROGRAM\" 1 m cm 2>\"$ERR\"; echo $? && ls -d " + ownFile);

@@ -2,10 +2,12 @@
 #include "cli/UnitIndex.h"
 
 #include "cli/CliErrors.h"
+#include "conversion/OwnUnits.h"
 #include "conversion/QelkitConversion.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace pelbrook {
@@ -111,6 +113,38 @@ TEST_F(UnitMatching, DisplayNamesFollowTheChosenSet)
     const UnitIndex us(true);
     EXPECT_EQ(UnitName(us.match("m").unit.value()), "Meters");
     EXPECT_EQ(EnumeratorOf(us.match("Metres")), "edtMetres");  // both sets still match
+}
+
+// Own units are found by their names of both sets and their symbols, with the symbols'
+// case; the built-in symbols keep their units whatever an own unit is called.
+TEST(OwnUnitMatching, ByNameAndSymbol)
+{
+    OwnUnitSet set;
+    for (const auto& [name, usName, symbol] : {std::array<const char*, 3>{"Smoots (mine)", "Smoots (my own)", "Smt"},
+                                               std::array<const char*, 3>{"emtKilograms", "", ""}}) {
+        OwnUnit unit;
+        unit.name = name;
+        unit.usName = usName;
+        unit.symbol = symbol;
+        unit.amount = "67";
+        unit.definedBy = "edtInches";
+        set.Add(unit);
+    }
+    InstallOwnUnits(set);
+    const UnitIndex index(false);
+    const int first = BuiltInUnitCount(TQelUnitCategory::eucDistance);
+    for (const char* text : {"smoots (MINE)", "Smoots (My Own)", "Smt"}) {
+        const UnitMatch match = index.match(text);
+        ASSERT_TRUE(match.unit) << text << ": " << match.problem;
+        EXPECT_EQ(match.unit->code, first) << text;
+    }
+    EXPECT_EQ(index.match("smt").problem, "unknown unit 'smt'");
+    EXPECT_EQ(index.match("emtkilograms", &index.category("Distance")).unit->code, first + 1);
+    EXPECT_NE(index.match("emtkilograms").problem.find("ambiguous unit"), std::string::npos);
+    EXPECT_EQ(EnumeratorOf(index.match("kg")), "emtKilograms");
+    EXPECT_EQ(index.match("kg").unit->category->category, TQelUnitCategory::eucMass);
+    InstallOwnUnits(OwnUnitSet{});
+    LoadLibraryDefaultNames();
 }
 
 }  // namespace

@@ -105,17 +105,33 @@ TEST_F(OwnUnitsTest, RefusalsSayWhy)
     const RefusalCase cases[] = {
         {"empty name", {}, Unit("", "2", "edtFeet"), "A unit needs a name."},
         {"blank name", {}, Unit("   ", "2", "edtFeet"), "A unit needs a name."},
-        {"built-in name in another case", {}, Unit("smoots", "2", "edtFeet"),
+        {"built-in name in another case",
+         {},
+         Unit("smoots", "2", "edtFeet"),
          "Distance (Length) already has a unit named \"smoots\"."},
-        {"built-in US name", {}, Unit("Meters", "2", "edtFeet"), "Distance (Length) already has a unit named \"Meters\"."},
-        {"built-in name as the US name", {}, Named(Unit("Twice", "2", "edtFeet"), "Metres"),
+        {"built-in US name",
+         {},
+         Unit("Meters", "2", "edtFeet"),
+         "Distance (Length) already has a unit named \"Meters\"."},
+        {"built-in name as the US name",
+         {},
+         Named(Unit("Twice", "2", "edtFeet"), "Metres"),
          "Distance (Length) already has a unit named \"Metres\"."},
-        {"built-in enumerator", {}, Unit("edtFeet", "2", "edtFeet"), "Distance (Length) already has a unit named \"edtFeet\"."},
-        {"own name", {kSmoot}, Unit("SMOOTS (MINE)", "2", "edtFeet"),
+        {"built-in enumerator",
+         {},
+         Unit("edtFeet", "2", "edtFeet"),
+         "Distance (Length) already has a unit named \"edtFeet\"."},
+        {"own name",
+         {kSmoot},
+         Unit("SMOOTS (MINE)", "2", "edtFeet"),
          "Distance (Length) already has a unit named \"SMOOTS (MINE)\"."},
-        {"own US name", {kSmoot}, Unit("Smoots (My Own)", "2", "edtFeet"),
+        {"own US name",
+         {kSmoot},
+         Unit("Smoots (My Own)", "2", "edtFeet"),
          "Distance (Length) already has a unit named \"Smoots (My Own)\"."},
-        {"line break in a name", {}, Unit("Two\nLines", "2", "edtFeet"),
+        {"line break in a name",
+         {},
+         Unit("Two\nLines", "2", "edtFeet"),
          "The unit \"Two\nLines\" cannot hold a line break or a control character."},
         {"no amount", {}, Unit("Spans (mine)", "", "edtFeet"), "The amount is missing."},
         {"zero", {}, Unit("Spans (mine)", "0", "edtFeet"), "The amount '0' must be above zero."},
@@ -123,18 +139,30 @@ TEST_F(OwnUnitsTest, RefusalsSayWhy)
         {"negative in brackets", {}, Unit("Spans (mine)", "(2)", "edtFeet"), "The amount '(2)' must be above zero."},
         {"no number", {}, Unit("Spans (mine)", "abc", "edtFeet"), "The amount cannot be read: no number in 'abc'."},
         {"not finite", {}, Unit("Spans (mine)", "inf", "edtFeet"), "The amount cannot be read: no number in 'inf'."},
-        {"beyond the extended range", {}, Unit("Spans (mine)", "1e5000", "edtFeet"),
+        {"beyond the extended range",
+         {},
+         Unit("Spans (mine)", "1e5000", "edtFeet"),
          "The amount cannot be read: Floating point overflow in '1e5000'."},
-        {"comma as decimal point", {}, Unit("Spans (mine)", "1,5", "edtFeet"),
+        {"comma as decimal point",
+         {},
+         Unit("Spans (mine)", "1,5", "edtFeet"),
          "The amount cannot be read: misplaced thousands separator in '1,5' (the decimal separator is '.')."},
         {"percent", {}, Unit("Spans (mine)", "5%", "edtFeet"), "The amount '5%' must be written as digits alone."},
-        {"unknown unit", {}, Unit("Spans (mine)", "2", "edtParsnips"),
+        {"unknown unit",
+         {},
+         Unit("Spans (mine)", "2", "edtParsnips"),
          "The unit \"Spans (mine)\" is defined through \"edtParsnips\", which is no unit of Distance (Length)."},
-        {"unit of another category", {}, Unit("Spans (mine)", "2", "emtPounds"),
+        {"unit of another category",
+         {},
+         Unit("Spans (mine)", "2", "emtPounds"),
          "The unit \"Spans (mine)\" is defined through \"emtPounds\", which is no unit of Distance (Length)."},
         {"through itself", {}, Unit("Loop", "2", "Loop"), "The unit \"Loop\" is defined through itself."},
-        {"eleven steps", ChainOf(4), Unit("L5", "2", "L4"), "The unit \"L5\" would take more than 10 steps into the base unit."},
-        {"category without units", {}, Unit("Thick", "2", "edtFeet", eucDensity), "Density (Mass Concentration) has no units to define \"Thick\" by."},
+        {"eleven steps", ChainOf(4), Unit("L5", "2", "L4"),
+         "The unit \"L5\" would take more than 10 steps into the base unit."},
+        {"category without units",
+         {},
+         Unit("Thick", "2", "edtFeet", eucDensity),
+         "Density (Mass Concentration) has no units to define \"Thick\" by."},
     };
     for (const RefusalCase& c : cases) {
         OwnUnitSet set = SetOf(c.before);
@@ -151,7 +179,8 @@ TEST_F(OwnUnitsTest, EditsAndRemovalsKeepTheSetSound)
     const int a = BuiltInUnitCount(eucDistance);
     EXPECT_EQ(Refusal([&] { set.Replace(eucDistance, a, Unit("A", "2", "C")); }),
               "The unit \"A\" is defined through itself.");
-    EXPECT_EQ(Refusal([&] { set.Remove(eucDistance, a); }), "The unit \"A\" cannot be deleted: \"B\" is defined through it.");
+    EXPECT_EQ(Refusal([&] { set.Remove(eucDistance, a); }),
+              "The unit \"A\" cannot be deleted: \"B\" is defined through it.");
     EXPECT_EQ(Refusal([&] { set.Remove(eucDistance, a + 1); }),
               "The unit \"B\" cannot be deleted: \"C\" is defined through it.");
     EXPECT_EQ(Refusal([&] { set.Replace(eucDistance, a, Unit("Feet", "2", "edtFeet")); }),
@@ -228,7 +257,8 @@ TEST_F(OwnUnitsTest, ConvertsAsItsBuiltInTwin)
 
 TEST_F(OwnUnitsTest, ExactValues)
 {
-    InstallOwnUnits(SetOf({kSmoot, Unit("Double Smoots", "2", "Smoots (mine)"), Unit("Feet (mine)", "12", "edtInches")}));
+    InstallOwnUnits(
+        SetOf({kSmoot, Unit("Double Smoots", "2", "Smoots (mine)"), Unit("Feet (mine)", "12", "edtInches")}));
     const auto convertor = CreateConvertor(eucDistance);
     const int smoot = BuiltInUnitCount(eucDistance);
     const int inches = CodeOf(kDistanceCategory, "edtInches");
@@ -240,7 +270,8 @@ TEST_F(OwnUnitsTest, ExactValues)
 
 TEST_F(OwnUnitsTest, ChainLinesShowTheAmountAsWritten)
 {
-    InstallOwnUnits(SetOf({kSmoot, Unit("Double Smoots", "2", "Smoots (mine)"), Unit("Kilo Smoots", "1e3", "Smoots (mine)")}));
+    InstallOwnUnits(
+        SetOf({kSmoot, Unit("Double Smoots", "2", "Smoots (mine)"), Unit("Kilo Smoots", "1e3", "Smoots (mine)")}));
     const int smoot = BuiltInUnitCount(eucDistance);
     const int metres = CodeOf(kDistanceCategory, "edtMetres");
     const int inches = CodeOf(kDistanceCategory, "edtInches");
@@ -293,6 +324,16 @@ TEST_F(OwnUnitsTest, InstallingMakesThemUnitsOfTheirCategory)
     ASSERT_EQ(every.size(), static_cast<std::size_t>(first + 2));
     EXPECT_EQ(every[static_cast<std::size_t>(CodeOf(kDistanceCategory, "edtInches"))].value, 134);
     EXPECT_EQ(every[static_cast<std::size_t>(first)].value, 2);
+}
+
+TEST_F(OwnUnitsTest, BuiltInSymbolsKeepTheirUnits)
+{
+    InstallOwnUnits(SetOf({Unit("emtKilograms", "3", "edtFeet")}));
+    const std::vector<UnitRef> found = UnitSearch().Find("kg");
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].category->category, eucMass);
+    for (const UnitRef& unit : found)
+        EXPECT_NE(unit.category->category, eucDistance) << unit.code;
 }
 
 TEST_F(OwnUnitsTest, ReinstallingReplacesTheTablesAndConvertorsFollow)

@@ -74,8 +74,8 @@ TEST_F(OwnUnitsFileTest, SavingChangesOnlyWhatChanged)
     OwnUnitsFile file(path);
     LoadedOwnUnits loaded = file.Load();
     EXPECT_EQ(NamesOf(loaded.units), (std::vector<std::string>{"Smoots (mine)", "Double Smoots"}));
-    EXPECT_EQ(loaded.problems, (std::vector<std::string>{
-                                   path + ": [Unit 2] skipped: The amount cannot be read: no number in 'zero'."}));
+    EXPECT_EQ(loaded.problems,
+              (std::vector<std::string>{path + ": [Unit 2] skipped: The amount cannot be read: no number in 'zero'."}));
     OwnUnitSet& units = loaded.units;
 
     file.Save(units);
@@ -91,16 +91,18 @@ TEST_F(OwnUnitsFileTest, SavingChangesOnlyWhatChanged)
 
     units.Add(Unit("Triple Smoots", "3", "Smoots (mine)"));
     file.Save(units);
-    expected += "\r\n[Unit 4]\r\nCategory=eucDistance\r\nName=Triple Smoots\r\nAmount=3\r\nDefined By=Smoots (mine)\r\n";
+    expected +=
+        "\r\n[Unit 4]\r\nCategory=eucDistance\r\nName=Triple Smoots\r\nAmount=3\r\nDefined By=Smoots (mine)\r\n";
     EXPECT_EQ(readWhole(path), expected);
     EXPECT_EQ(units.Units().back().storedAs, "Unit 4");
 
     units.Remove(eucDistance, first + 1);
     file.Save(units);
-    expected = Replaced(expected,
-                        "\r\n[Unit 3]\r\nCategory=eucDistance\r\n; doubled\r\nName=Double Smoots\r\nAmount=2\r\nDefined "
-                        "By=Smoots (mine)\r\n",
-                        "; doubled\r\n");
+    expected =
+        Replaced(expected,
+                 "\r\n[Unit 3]\r\nCategory=eucDistance\r\n; doubled\r\nName=Double Smoots\r\nAmount=2\r\nDefined "
+                 "By=Smoots (mine)\r\n",
+                 "; doubled\r\n");
     EXPECT_EQ(readWhole(path), expected);
 
     changed.name = "Smoots (ours)";
@@ -122,8 +124,7 @@ TEST_F(OwnUnitsFileTest, SavingCreatesTheFileAndAnotherRunsSectionsStay)
     EXPECT_FALSE(std::filesystem::exists(path));
     units.Add(Unit("Smoots (mine)", "67", "edtInches"));
     file.Save(units);
-    EXPECT_EQ(readWhole(path),
-              "[Unit 1]\nCategory=eucDistance\nName=Smoots (mine)\nAmount=67\nDefined By=edtInches\n");
+    EXPECT_EQ(readWhole(path), "[Unit 1]\nCategory=eucDistance\nName=Smoots (mine)\nAmount=67\nDefined By=edtInches\n");
 
     // Another run added a unit meanwhile: this one's save keeps it.
     writeWhole(path, readWhole(path) + "\n[Unit 7]\nCategory=eucMass\nName=Bags\nAmount=50\nDefined By=emtKilograms\n");
@@ -142,13 +143,21 @@ TEST_F(OwnUnitsFileTest, DamagedEntriesAreSkippedAndNamed)
         std::vector<std::string> units;
         std::vector<std::string> problems;
     } cases[] = {
-        {"no category", "[Unit 1]\nName=A\nAmount=2\nDefined By=edtFeet\n", {},
+        {"no category",
+         "[Unit 1]\nName=A\nAmount=2\nDefined By=edtFeet\n",
+         {},
          {"[Unit 1] skipped: Its category \"\" is none of the program's (eucDistance, eucMass, ...)."}},
-        {"unknown category", "[Unit 1]\nCategory=eucParsnips\nName=A\nAmount=2\nDefined By=edtFeet\n", {},
+        {"unknown category",
+         "[Unit 1]\nCategory=eucParsnips\nName=A\nAmount=2\nDefined By=edtFeet\n",
+         {},
          {"[Unit 1] skipped: Its category \"eucParsnips\" is none of the program's (eucDistance, eucMass, ...)."}},
-        {"no name", "[Unit 1]\nCategory=eucDistance\nAmount=2\nDefined By=edtFeet\n", {},
+        {"no name",
+         "[Unit 1]\nCategory=eucDistance\nAmount=2\nDefined By=edtFeet\n",
+         {},
          {"[Unit 1] skipped: A unit needs a name."}},
-        {"negative amount", "[A]\nCategory=eucDistance\nName=A\nAmount=-2\nDefined By=edtFeet\n", {},
+        {"negative amount",
+         "[A]\nCategory=eucDistance\nName=A\nAmount=-2\nDefined By=edtFeet\n",
+         {},
          {"[A] skipped: The amount '-2' must be above zero."}},
         {"a name twice",
          "[Unit 1]\nCategory=eucDistance\nName=A\nAmount=2\nDefined By=edtFeet\n"
@@ -195,13 +204,14 @@ TEST_F(OwnUnitsFileTest, AFileThatCannotBeReadStopsNothing)
     EXPECT_FALSE(std::filesystem::is_directory(path));  // kept aside, so that a save can write the file
 
     std::filesystem::remove(path);
-    writeWhole(path, std::string("[Unit 1]\nCategory=eucDistance\nName=A\x01\nAmount=2\nDefined By=edtFeet\n"
-                                 "[Unit 2]\nCategory=eucDistance\nName=B\nAmount=3\nDefined By=edtFeet\n"));
+    writeWhole(path,
+               std::string("[Unit 1]\nCategory=eucDistance\nName=A\x01\nAmount=2\nDefined By=edtFeet\n"
+                           "[Unit 2]\nCategory=eucDistance\nName=B\nAmount=3\nDefined By=edtFeet\n"));
     const LoadedOwnUnits binary = OwnUnitsFile(path).Read();
     EXPECT_EQ(NamesOf(binary.units), std::vector<std::string>{"B"});
-    EXPECT_EQ(binary.problems, (std::vector<std::string>{
-                                   path + ": 1 line(s) that are no text were passed over.",
-                                   path + ": [Unit 1] skipped: A unit needs a name."}));
+    EXPECT_EQ(binary.problems,
+              (std::vector<std::string>{path + ": 1 line(s) that are no text were passed over.",
+                                        path + ": [Unit 1] skipped: A unit needs a name."}));
 }
 
 }  // namespace
