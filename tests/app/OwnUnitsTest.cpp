@@ -375,5 +375,41 @@ TEST_F(OwnUnitsTest, ADamagedFileIsToldOnceAndTheRestIsUsed)
     EXPECT_FALSE(listed(fromList()).contains("Bricks (own unit)"));
 }
 
+// With the USA's unit names, the lists, Find and the dialog show the US name; the fields
+// keep both.
+TEST_F(OwnUnitsTest, TheUSNameWithTheUSUnitNames)
+{
+    writeSettings("[Defaults]\nLanguage=1\n");
+    writeWhole(unitsPath(),
+               "[Unit 1]\nCategory=eucDistance\nName=Paces\nUS Name=Paces (US)\nSymbol=pc\n"
+               "Amount=30\nDefined By=edtInches\n");
+    start();
+    pick(DistanceTab, "Paces (US) (own unit)", "Meters");
+    typeFrom("1");
+    EXPECT_EQ(line("ChainLine"), "Paces (US) → Meters: × 30 × 0.0254");
+    withDialog([](OwnUnitsDialog& dialog) {
+        EXPECT_EQ(dialog.listed(), QStringList{"Paces (US) (pc) = 30 Inches"});
+        EXPECT_EQ(dialog.control<QLineEdit>("NameField").text(), "Paces");
+        EXPECT_EQ(dialog.control<QLineEdit>("USNameField").text(), "Paces (US)");
+    });
+}
+
+// A units file that cannot be written: the change is told as not made, and the lists and the
+// units stay as they were.
+TEST_F(OwnUnitsTest, AFailedSaveChangesNothing)
+{
+    start();
+    pick(DistanceTab, "Feet", "Metres");
+    std::filesystem::create_directory(unitsPath());
+    withDialog([this](OwnUnitsDialog& dialog) {
+        dialog.define("Paces", "30", "Inches");
+        EXPECT_EQ(dialog.status(), "Unable to write to " + unitsPath() + ": the units are as they were.");
+        EXPECT_TRUE(dialog.listed().isEmpty());
+    });
+    EXPECT_TRUE(m_data->OwnUnits().Units().empty());
+    EXPECT_FALSE(listed(fromList()).contains("Paces (own unit)"));
+    EXPECT_TRUE(std::filesystem::is_directory(unitsPath()));
+}
+
 }  // namespace
 }  // namespace pelbrook
