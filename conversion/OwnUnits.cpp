@@ -24,8 +24,7 @@ struct InstalledCategory {
     std::vector<UnitRow> rows;
 };
 
-// Constant-initialised, so the tables are there before any code runs, and reading them
-// costs no guard: every conversion asks for its rows.
+// Constant-initialised, so the tables are there before any code runs.
 constinit std::array<InstalledCategory, kCategoryCount> gInstalled{};
 
 std::size_t slot(TQelUnitCategory category)
@@ -198,11 +197,7 @@ constexpr std::size_t kMaxUnits = std::numeric_limits<std::uint8_t>::max() + 1;
 
 }  // namespace
 
-std::span<const UnitRow> CategoryInfo::Units() const
-{
-    const std::vector<UnitRow>& rows = gInstalled[slot(category)].rows;
-    return rows.empty() ? builtInUnits : std::span<const UnitRow>(rows);
-}
+constinit std::array<std::span<const UnitRow>, kCategoryCount> gInstalledUnits{};
 
 Extended OwnUnitAmount(std::string_view amount)
 {
@@ -332,6 +327,8 @@ void InstallOwnUnits(const OwnUnitSet& units)
             category.rows = rowsOf(info, category.own);
     // Moving the vectors keeps their elements where they are, so the rows' texts stay valid.
     gInstalled = std::move(next);
+    for (std::size_t category = 0; category < kCategoryCount; ++category)
+        gInstalledUnits[category] = gInstalled[category].rows;
     for (const CategoryInfo& info : ConvertibleCategories())
         SetUnitNameCount(info.category, info.Units().size());
     LoadOwnUnitNames();

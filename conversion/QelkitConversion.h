@@ -301,6 +301,10 @@ constexpr bool RowsMatchEnumeration(const std::array<UnitRow, N>& rows)
     return N == kEnumeratorCount<Unit>;
 }
 
+// The unit tables of the categories with user's own units installed, the built-in rows
+// first; empty for the others. InstallOwnUnits alone writes them.
+extern constinit std::array<std::span<const UnitRow>, kCategoryCount> gInstalledUnits;
+
 // What the library knows of a category that has a convertor.
 struct CategoryInfo {
     TQelUnitCategory category;
@@ -310,8 +314,12 @@ struct CategoryInfo {
     std::span<const UnitRow> builtInUnits;
 
     // Every unit in code order: the built-in ones, then the user's own units installed now
-    // (InstallOwnUnits).
-    std::span<const UnitRow> Units() const;
+    // (InstallOwnUnits). Inline: every conversion asks for its rows.
+    std::span<const UnitRow> Units() const
+    {
+        const std::span<const UnitRow> installed = gInstalledUnits[static_cast<std::size_t>(category)];
+        return installed.empty() ? builtInUnits : installed;
+    }
 };
 
 // The steps that take a value from one unit of the category to another: none from a unit to
