@@ -210,7 +210,8 @@ void TMainForm::buildToolbar()
     m_ownUnitsBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_ownUnitsBtn->setFixedSize(28, 28);
     DescribeControl(*m_ownUnitsBtn, m_ownUnitsBtn->text(),
-                    QStringLiteral("Defines, changes and deletes your own units of this measurement (Alt+M)."));
+                    QStringLiteral("Defines, changes and deletes your own units of this measurement (")
+                        + m_ownUnitsBtn->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")."));
     m_finder = new TUnitFinder(m_client, m_toolbar);
     m_finder->setMinimumWidth(120);
     m_toolbar->addWidget(m_finder);

@@ -81,6 +81,9 @@ TOwnUnitsForm::TOwnUnitsForm(QWidget* parent, TQelUnitCategory category, const O
     fillList(-1);
     m_list->setCurrentRow(0);
     showPicked();
+    // With no unit to pick yet, the typing starts at the name.
+    if (m_list->count() == 0)
+        m_name->setFocus(Qt::OtherFocusReason);
 }
 
 void TOwnUnitsForm::buildFields(QVBoxLayout& layout)

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -328,7 +329,11 @@ TEST_F(OwnUnitsTest, TheDialogByKeyboardAlone)
 {
     start();
     clickTab(DistanceTab);
+    const QToolButton& button = control<QToolButton>("OwnUnitsBtn");
+    EXPECT_EQ(button.accessibleName(), "My Units");
+    EXPECT_TRUE(button.toolTip().endsWith("(Alt+M).")) << button.toolTip().toStdString();
     withDialog([](OwnUnitsDialog& dialog) {
+        EXPECT_EQ(focused(), &dialog.control<QLineEdit>("NameField")) << "no unit to pick: the name first";
         EXPECT_FALSE(dialog.control<QPushButton>("ChangeBtn").isEnabled()) << "nothing to change yet";
         EXPECT_FALSE(dialog.control<QPushButton>("DeleteBtn").isEnabled()) << "nothing to delete yet";
         dialog.define("Paces", "30", "Inches");
