@@ -628,7 +628,7 @@ void TMainForm::OwnUnitsChanged(OwnUnitSet units, int removed)
     m_finder->ForgetUnits();
     m_views->UnitsChanged();
     const auto kept = [&](int code) {
-        const int after = removed < 0 ? code : CodeAfterRemoval(code, removed);
+        const int after = CodeAfterRemoval(code, removed);
         return after < 0 ? static_cast<int>(ConvertorOf(m_tc->TabIndex()).Category()->baseCode) : after;
     };
     const int from = kept(m_fromLB->SelectedCode());
