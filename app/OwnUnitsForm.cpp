@@ -2,8 +2,7 @@
 #include "app/OwnUnitsForm.h"
 
 #include "app/UnitListBox.h"
-#include "numtext/NumberLiteral.h"
-#include "numtext/QelkitConvert.h"
+#include "numtext/FixedForm.h"
 #include "settings/SettingsFile.h"
 #include "ui/QelkitAccessible.h"
 #include "ui/QelkitMessages.h"
@@ -37,37 +36,16 @@ QString categoryCaption(TQelUnitCategory category)
 QString definitionText(const CategoryInfo& info, int code, const OwnUnit& unit)
 {
     const auto units = info.Units();
-    const auto by =
-        std::find_if(units.begin(), units.end(), [&](const UnitRow& row) { return unit.definedBy == row.enumerator; });
+    const auto by = std::find_if(units.begin(), units.end(), [&](const UnitRow& row) {
+        return qText(unit.definedBy).compare(QString::fromUtf8(row.enumerator), Qt::CaseInsensitive) == 0;
+    });
     const QString definer = by == units.end() ? qText(unit.definedBy) : qText(UnitNameTable(info.category)[by->code]);
     const QString symbol = unit.symbol.empty() ? QString() : QStringLiteral(" (") + qText(unit.symbol) + ')';
     return qText(UnitNameTable(info.category)[static_cast<std::size_t>(code)]) + symbol + QStringLiteral(" = ")
-        + qText(TypedFormAmount(unit.amount)) + ' ' + definer;
+        + qText(FromFixedForm(unit.amount)) + ' ' + definer;
 }
 
 }  // namespace
-
-std::string FixedFormAmount(const std::string& typed)
-{
-    const std::size_t minus = MinusLength(typed);
-    const NumberLiteral number = ScanNumberLiteral(std::string_view(typed).substr(minus));
-    if (number.length == 0)
-        return typed;
-    if (number.reading != FloatTextReading::Read)
-        throw EOwnUnitRefused("The amount cannot be read: " + DescribeReading(number.reading, "'" + typed + "'") + ".");
-    return (minus > 0 ? "-" : "") + number.plain + typed.substr(minus + number.length);
-}
-
-std::string TypedFormAmount(const std::string& fixed)
-{
-    std::string plain;
-    {
-        const SeparatorScope fixedForm(',', '.');
-        plain = ScanNumberLiteral(fixed).plain;
-    }
-    std::replace(plain.begin(), plain.end(), '.', DecimalSeparator());
-    return plain;
-}
 
 TOwnUnitsForm::TOwnUnitsForm(QWidget* parent, TQelUnitCategory category, const OwnUnitSet& units, Commit commit)
     : QDialog(parent), m_category(category), m_units(units), m_commit(std::move(commit))
@@ -215,8 +193,9 @@ void TOwnUnitsForm::showPicked()
     m_name->setText(qText(unit->name));
     m_usName->setText(qText(unit->usName));
     m_symbol->setText(qText(unit->symbol));
-    m_amount->setText(qText(TypedFormAmount(unit->amount)));
-    m_definedBy->setCurrentIndex(m_definedBy->findData(qText(unit->definedBy)));
+    m_amount->setText(qText(FromFixedForm(unit->amount)));
+    // Defining units are named without regard to case, as the units file may write them.
+    m_definedBy->setCurrentIndex(m_definedBy->findData(qText(unit->definedBy), Qt::UserRole, Qt::MatchFixedString));
 }
 
 OwnUnit TOwnUnitsForm::typedUnit() const
@@ -226,7 +205,11 @@ OwnUnit TOwnUnitsForm::typedUnit() const
     unit.name = m_name->text().toStdString();
     unit.usName = m_usName->text().toStdString();
     unit.symbol = m_symbol->text().toStdString();
-    unit.amount = FixedFormAmount(m_amount->text().trimmed().toStdString());
+    const std::string amount = m_amount->text().trimmed().toStdString();
+    const FixedFormText fixed = ToFixedForm(amount);
+    if (fixed.reading != FloatTextReading::Read)
+        throw EOwnUnitRefused("The amount cannot be read: " + DescribeReading(fixed.reading, "'" + amount + "'") + ".");
+    unit.amount = fixed.text;
     unit.definedBy = m_definedBy->currentData().toString().toStdString();
     return unit;
 }

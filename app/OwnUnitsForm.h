@@ -6,7 +6,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <string>
 
 class QComboBox;
 class QLabel;
@@ -16,14 +15,6 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace pelbrook {
-
-// The amount a user typed, with the separators in use, in the fixed form the units keep
-// ("1.234,5" typed where "," is the decimal separator: "1234.5"). Raises
-// EOwnUnitRefused, saying why, for a number that cannot be read; a text that is no number
-// at all, or has more after the number, is passed on for the units' own checks to refuse.
-std::string FixedFormAmount(const std::string& typed);
-// A stored amount in the separators in use, as the user would type it.
-std::string TypedFormAmount(const std::string& fixed);
 
 // The user's own units of one category: a list of them, and the fields that define one as
 // an amount of another unit of the category ("1 Smoots = 67 Inches"). Add defines a new unit,

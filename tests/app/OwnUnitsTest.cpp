@@ -380,14 +380,14 @@ TEST_F(OwnUnitsTest, ADamagedFileIsToldOnceAndTheRestIsUsed)
     EXPECT_FALSE(listed(fromList()).contains("Bricks (own unit)"));
 }
 
-// With the USA's unit names, the lists, Find and the dialog show the US name; the fields
-// keep both.
+// With the USA's unit names, the lists, the chain and the dialog show the US name; the
+// fields keep both, and a defining unit written in another case is still the one meant.
 TEST_F(OwnUnitsTest, TheUSNameWithTheUSUnitNames)
 {
     writeSettings("[Defaults]\nLanguage=1\n");
     writeWhole(unitsPath(),
                "[Unit 1]\nCategory=eucDistance\nName=Paces\nUS Name=Paces (US)\nSymbol=pc\n"
-               "Amount=30\nDefined By=edtInches\n");
+               "Amount=30\nDefined By=EDTinches\n");
     start();
     pick(DistanceTab, "Paces (US) (own unit)", "Meters");
     typeFrom("1");
@@ -396,6 +396,7 @@ TEST_F(OwnUnitsTest, TheUSNameWithTheUSUnitNames)
         EXPECT_EQ(dialog.listed(), QStringList{"Paces (US) (pc) = 30 Inches"});
         EXPECT_EQ(dialog.control<QLineEdit>("NameField").text(), "Paces");
         EXPECT_EQ(dialog.control<QLineEdit>("USNameField").text(), "Paces (US)");
+        EXPECT_EQ(dialog.control<QComboBox>("DefinedByField").currentText(), "Inches") << "as the file spells it";
     });
 }
 
