@@ -47,9 +47,11 @@ Extended OwnUnitAmount(std::string_view amount);
 // BuiltInUnitCount(category) + i. Every change is checked against the built-in units and
 // the other own units, and a refused change leaves the set as it was. Refusals: an empty
 // name, a name of either English set that a unit of the category already has in either
-// set (compared without regard to ASCII case), an amount OwnUnitAmount refuses, an unknown
-// defining unit, a unit defined through itself (directly or through a ring of own units),
-// a chain into the base unit, or out of it, longer than Steps::kMax.
+// set or as its enumerator (compared without regard to ASCII case), a line break or other
+// control character in any text, an amount OwnUnitAmount refuses, an unknown defining
+// unit, a unit defined through itself (directly or through a ring of own units), a chain
+// into the base unit, or out of it, longer than Steps::kMax, a category of more than 256
+// units (codes are single bytes). Blanks around the texts are dropped.
 class OwnUnitSet {
 public:
     const std::vector<OwnUnit>& Units() const { return m_units; }

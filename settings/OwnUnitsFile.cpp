@@ -74,6 +74,31 @@ void setValue(IniText& ini, const std::string& section, const char* key, const s
         ini.SetValue(section, key, value);
 }
 
+// An entry of the file that is not (yet) a unit of the set, and why.
+struct Entry {
+    OwnUnit unit;
+    std::string refusal;
+};
+
+// The unit is defined through an entry that is skipped too, so it cannot be added either;
+// of a ring of units, each is.
+bool throughSkipped(const OwnUnit& unit, const std::list<Entry>& skipped)
+{
+    return std::any_of(skipped.begin(), skipped.end(), [&](const Entry& other) {
+        return &other.unit != &unit && other.unit.category == unit.category
+            && LowerCaseAscii(other.unit.name) == LowerCaseAscii(unit.definedBy);
+    });
+}
+
+std::string skippedTooRefusal(const OwnUnit& unit)
+{
+    std::string refusal = "The unit \"";
+    return refusal.append(unit.name)
+        .append("\" is defined through \"")
+        .append(unit.definedBy)
+        .append("\", which is skipped too.");
+}
+
 void writeUnit(IniText& ini, const OwnUnit& unit)
 {
     setValue(ini, unit.storedAs, kCategoryKey, CategoryEnumerator(unit.category));
@@ -90,10 +115,6 @@ std::string OwnUnitsPath(const std::string& folder, const std::string& name)
 
 LoadedOwnUnits OwnUnitsFile::fromText(const IniText& ini)
 {
-    struct Entry {
-        OwnUnit unit;
-        std::string refusal;
-    };
     LoadedOwnUnits loaded;
     std::list<Entry> pending;
     for (const std::string& section : ini.Sections()) {
@@ -119,7 +140,9 @@ LoadedOwnUnits OwnUnitsFile::fromText(const IniText& ini)
         }
     }
     for (const Entry& entry : pending)
-        loaded.problems.push_back(Path() + ": [" + entry.unit.storedAs + "] skipped: " + entry.refusal);
+        loaded.problems.push_back(
+            Path() + ": [" + entry.unit.storedAs
+            + "] skipped: " + (throughSkipped(entry.unit, pending) ? skippedTooRefusal(entry.unit) : entry.refusal));
     m_sections.clear();
     for (const OwnUnit& unit : loaded.units.Units())
         m_sections.push_back(unit.storedAs);

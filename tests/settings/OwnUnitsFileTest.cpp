@@ -174,8 +174,14 @@ TEST_F(OwnUnitsFileTest, DamagedEntriesAreSkippedAndNamed)
          "[Unit 2]\nCategory=eucDistance\nName=A\nAmount=3\nDefined By=B\n"
          "[Unit 3]\nCategory=eucMass\nName=Bags\nAmount=50\nDefined By=emtKilograms\n",
          {"Bags"},
-         {"[Unit 1] skipped: The unit \"B\" is defined through \"A\", which is no unit of Distance (Length).",
-          "[Unit 2] skipped: The unit \"A\" is defined through \"B\", which is no unit of Distance (Length)."}},
+         {"[Unit 1] skipped: The unit \"B\" is defined through \"A\", which is skipped too.",
+          "[Unit 2] skipped: The unit \"A\" is defined through \"B\", which is skipped too."}},
+        {"defined through a damaged one",
+         "[Unit 1]\nCategory=eucDistance\nName=B\nAmount=2\nDefined By=A\n"
+         "[Unit 2]\nCategory=eucDistance\nName=A\nAmount=0\nDefined By=edtFeet\n",
+         {},
+         {"[Unit 1] skipped: The unit \"B\" is defined through \"A\", which is skipped too.",
+          "[Unit 2] skipped: The amount '0' must be above zero."}},
         {"keys before any section are no unit", "Name=A\nAmount=2\n", {}, {}},
     };
     for (const auto& c : cases) {
