@@ -5,6 +5,7 @@
 #include "app/UnitFinder.h"
 #include "tests/app/MainFormFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -129,6 +130,16 @@ protected:
         QTest::keyClicks(focused(), text);
     }
 
+    // The names of the list's items as a screen reader gets them.
+    static QStringList accessibleNames(TUnitListBox& list)
+    {
+        QStringList names;
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&list);
+        for (int child = 0; items && child < items->childCount(); ++child)
+            names << items->child(child)->text(QAccessible::Name);
+        return names;
+    }
+
     QStringList listed(TUnitListBox& list)
     {
         QStringList items;
@@ -150,6 +161,7 @@ TEST_F(OwnUnitsTest, DefinedByKeysItConvertsAndShowsEverywhereThenChangesAndGoes
     });
     EXPECT_TRUE(listed(fromList()).contains("Paces (own unit)"));
     EXPECT_TRUE(listed(toList()).contains("Paces (own unit)"));
+    EXPECT_TRUE(accessibleNames(toList()).contains("Paces (own unit)")) << "a screen reader hears the mark";
     EXPECT_NE(readWhole(unitsPath()).find("Name=Paces\n"), std::string::npos) << "saved at once";
 
     find("pace");
