@@ -4,6 +4,7 @@
 #include "ui/QelkitEdit.h"
 #include "ui/QelkitMessages.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cassert>
@@ -62,8 +63,10 @@ void reportOnStandardError(const std::exception& error)
 
 TConvDataModule::TConvDataModule(const std::string& executableFolder, const std::string& configBase,
                                  const std::string& login)
-    : m_location(FixConfigLocation(configBase, executableFolder, login)),
-      m_file(m_location.path()), m_homes{m_shell, m_uiCtrl, DefaultNoTabStopOnReadOnly, m_calculator}
+    : m_location(FixConfigLocation(configBase, executableFolder, login)), m_file(m_location.path()),
+      m_ownUnitsFile(OwnUnitsPath(m_location.folder, m_location.name)), m_homes{m_shell, m_uiCtrl,
+                                                                                DefaultNoTabStopOnReadOnly,
+                                                                                m_calculator}
 {
     assert(!instance);
     instance = this;
@@ -84,9 +87,24 @@ void TConvDataModule::LoadSettings()
     m_loaded = pelbrook::LoadSettings(m_file, m_homes);
     m_favourites.pairs = ReadFavourites(m_file.Read());
     m_history = LoadHistory(HistoryPath(m_location.folder, m_location.name));
-    // Told once the window is up, so the user knows why settings are missing or changed.
+    LoadedOwnUnits own = m_ownUnitsFile.Load();
+    m_ownUnits = std::move(own.units);
+    InstallOwnUnits(m_ownUnits);
+    // Told once the window is up, so the user knows why settings or units are missing or changed.
+    QStringList complaints;
     if (!m_loaded.complaint.empty())
-        showMessageBoxLater(TQelMessageKind::mkWarning, QString::fromStdString(m_loaded.complaint));
+        complaints << QString::fromStdString(m_loaded.complaint);
+    for (const std::string& problem : own.problems)
+        complaints << QString::fromStdString(problem);
+    if (!complaints.isEmpty())
+        showMessageBoxLater(TQelMessageKind::mkWarning, complaints.join(QLatin1Char('\n')));
+}
+
+void TConvDataModule::ChangeOwnUnits(OwnUnitSet units)
+{
+    m_ownUnitsFile.Save(units);
+    m_ownUnits = std::move(units);
+    InstallOwnUnits(m_ownUnits);
 }
 
 void TConvDataModule::SaveSettingsOnce(const std::string& placement)

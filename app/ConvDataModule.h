@@ -5,6 +5,7 @@
 #include "settings/ConfigLocation.h"
 #include "settings/ConversionHistory.h"
 #include "settings/FavouritePairs.h"
+#include "settings/OwnUnitsFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/ShellSettings.h"
 #include "ui/QelkitCalculator.h"
@@ -30,12 +31,18 @@ public:
     CalculatorSwitches& Calculator() { return m_calculator; }
     FavouritePairs& Favourites() { return m_favourites; }
     ConversionHistory& History() { return m_history; }
+    // The user's own units as installed and saved.
+    const OwnUnitSet& OwnUnits() const { return m_ownUnits; }
+    // Saves the changed set in the units file and installs it. Raises ESettingsWriteError,
+    // leaving the file and the units installed as they were.
+    void ChangeOwnUnits(OwnUnitSet units);
     TQelUICtrl& UICtrl() { return m_uiCtrl; }
     TQelUICtrl& GrpUICtrl() { return m_grpUICtrl; }
     // The popup calculator every calculator entry field of the program opens.
     TQelCalculator& QelCalculator1() { return m_calculator1; }
 
-    // Reads the settings; what is wrong with the file is told in a box once the loop runs.
+    // Reads the settings and the user's own units and installs the units; what is wrong with
+    // the files is told in one box once the loop runs.
     void LoadSettings();
     // Writes the placement and then the settings this run changed, the favourites when they
     // changed, and the history in its own file when it changed (emptied when none is to be
@@ -54,6 +61,8 @@ private:
     CalculatorSwitches m_calculator;
     FavouritePairs m_favourites;
     ConversionHistory m_history;
+    OwnUnitsFile m_ownUnitsFile;
+    OwnUnitSet m_ownUnits;
     TQelUICtrl m_uiCtrl;
     TQelUICtrl m_grpUICtrl;
     TQelCalculator m_calculator1;

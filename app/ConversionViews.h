@@ -39,6 +39,9 @@ public:
     int LinesHeight() const;
     void Place(const QRect& lines, const QRect& toList);
 
+    // The units were installed again: a chain shown may have changed under the same names.
+    void UnitsChanged() { m_chainKey = {}; }
+
     void SetTableShown(bool shown);
     // The significant figures of the table's values.
     void SetTableFigures(int figures);

@@ -13,6 +13,7 @@
 #include "app/HistoryList.h"
 #include "app/InfoCommands.h"
 #include "app/OptionsForm.h"
+#include "app/OwnUnitsForm.h"
 #include "app/ReadableColours.h"
 #include "app/SigFigForm.h"
 #include "app/SvgIcon.h"
@@ -38,7 +39,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QDateTime>
 #include <QFrame>
 #include <QMenu>
@@ -92,6 +92,25 @@ TQelkitLabel* attachedLabel(QWidget* parent, QWidget* control, int points, bool 
     return label;
 }
 
+// Entries that name the removed unit go; in those that name units above it, the codes
+// move down with their units.
+template <class Entry>
+bool forgetRemovedUnit(std::vector<Entry>& entries, TQelUnitCategory category, int removed)
+{
+    const auto code = static_cast<std::int32_t>(category);
+    const std::size_t before = entries.size();
+    std::erase_if(entries,
+                  [&](const Entry& e) { return e.category == code && (e.from == removed || e.to == removed); });
+    bool moved = entries.size() != before;
+    for (Entry& entry : entries)
+        for (std::int32_t* unit : {&entry.from, &entry.to})
+            if (entry.category == code && *unit > removed) {
+                --*unit;
+                moved = true;
+            }
+    return moved;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(parent), m_data(data)
@@ -100,8 +119,6 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setMinimumSize(694, 366);
     resize(694, 366);
-    for (const CategoryTab& tab : CategoryTabs)
-        m_convertors[static_cast<std::size_t>(tab.category)] = CreateConvertor(tab.category);
     m_exePath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
 
     m_toolTips = new TToolTipControl(*this);
@@ -119,6 +136,9 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     addShortcuts();
 
     m_data.LoadSettings();
+    // The convertors see the user's own units, which loading installed.
+    for (const CategoryTab& tab : CategoryTabs)
+        m_convertors[static_cast<std::size_t>(tab.category)] = CreateConvertor(tab.category);
     m_data.QelCalculator1().SetRadians(m_data.Shell().calcInRadians);
     ApplySettings();
     m_tc->SetTabIndex(m_data.Shell().tabDisplayed);
@@ -126,10 +146,7 @@ TMainForm::TMainForm(TConvDataModule& data, QWidget* parent) : QMainWindow(paren
     FillUnitLists(m_tc->TabIndex());
     FormResize();
     runGuarded([this] { Convert(); });
-    for (int tab = 0; tab < static_cast<int>(CategoryTabs.size()); ++tab)
-        m_unitTotal += CategoryUnitCount(tab);
-    m_noUnitsLbl->SetCaption(QStringLiteral("No. of Units: ") + QString::number(m_unitTotal));
-    KeepRoomForFieldRow();
+    ShowUnitTotal();
     m_client->installEventFilter(this);
     m_fromValue->setFocus(Qt::OtherFocusReason);  // the first key typed is the value
 }
@@ -188,6 +205,14 @@ void TMainForm::buildToolbar()
     m_favouritesBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_favouritesBtn->setFixedSize(28, 28);
     m_favourites = new TFavouritesMenu(*m_client, *m_favouritesBtn, m_data.Favourites());
+    // Shown as its icon alone, like its neighbours, so the Find field keeps its room.
+    m_ownUnitsBtn = addToolButton(QStringLiteral("&My Units"), QStringLiteral("ownunits"));
+    m_ownUnitsBtn->setObjectName(QStringLiteral("OwnUnitsBtn"));
+    m_ownUnitsBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_ownUnitsBtn->setFixedSize(28, 28);
+    DescribeControl(*m_ownUnitsBtn, m_ownUnitsBtn->text(),
+                    QStringLiteral("Defines, changes and deletes your own units of this measurement (")
+                        + m_ownUnitsBtn->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")."));
     m_finder = new TUnitFinder(m_client, m_toolbar);
     m_finder->setMinimumWidth(120);
     m_toolbar->addWidget(m_finder);
@@ -348,6 +373,8 @@ void TMainForm::connectHandlers()
 {
     connect(m_copyBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::CopyBtnClick));
     m_finder->OnChoose = [this](const UnitRef& unit, bool asTo) { runGuarded([&] { FindChoose(unit, asTo); }); };
+    m_finder->OnDefine = [this](const QString& name) { runGuarded([&] { ShowOwnUnits(name); }); };
+    connect(m_ownUnitsBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::OwnUnitsBtnClick));
     m_favourites->OnJump = [this](const FavouritePair& pair) { runGuarded([&] { ShowPair(pair); }); };
     connect(m_optionsBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::OptionsBtnClick));
     connect(m_sigBtn, &QToolButton::clicked, this, guarded(this, &TMainForm::SigBtnClick));
@@ -491,10 +518,11 @@ int TMainForm::FieldRowWidth() const
         + FontScaled(*this, 8);
 }
 
-// The window keeps room for the whole field row, so the unit total is not cut off.
-void TMainForm::KeepRoomForFieldRow()
+// The window keeps room for the whole field row, so the unit total is not cut off, and for
+// the whole toolbar, so the Find field is never put away behind the toolbar's extension.
+void TMainForm::KeepRoomForRows()
 {
-    const int rowWidth = FieldRowWidth();
+    const int rowWidth = std::max(FieldRowWidth(), m_toolbar->sizeHint().width());
     setMinimumWidth(std::max(minimumWidth(), rowWidth));
     resize(std::max(width(), rowWidth), height());
 }
@@ -580,6 +608,59 @@ void TMainForm::HistoryItemClick()
     ShowPair({entry.category, entry.from, entry.to});
     m_fromValue->SetText(QString::fromStdString(entry.fromText));
     Convert();
+}
+
+void TMainForm::ShowOwnUnits(const QString& name)
+{
+    TOwnUnitsForm dialog(this, TabToCategory(m_tc->TabIndex()), m_data.OwnUnits(),
+                         [this](OwnUnitSet units, int removed) { OwnUnitsChanged(std::move(units), removed); });
+    if (!name.isEmpty())
+        dialog.StartNew(name);
+    dialog.exec();
+}
+
+void TMainForm::OwnUnitsChanged(OwnUnitSet units, int removed)
+{
+    m_data.ChangeOwnUnits(std::move(units));
+    const TQelUnitCategory category = TabToCategory(m_tc->TabIndex());
+    for (const auto& convertor : m_convertors)
+        if (convertor)
+            convertor->UnitsInstalled(convertor->Category()->category == category ? removed : -1);
+    m_finder->ForgetUnits();
+    m_views->UnitsChanged();
+    const auto kept = [&](int code) {
+        const int after = CodeAfterRemoval(code, removed);
+        return after < 0 ? static_cast<int>(ConvertorOf(m_tc->TabIndex()).Category()->baseCode) : after;
+    };
+    const int from = kept(m_fromLB->SelectedCode());
+    const int to = kept(m_toLB->SelectedCode());
+    if (removed >= 0)
+        ForgetRemovedUnit(category, removed);
+    FillUnitLists(m_tc->TabIndex());
+    {
+        const QSignalBlocker quietFrom(m_fromLB);
+        const QSignalBlocker quietTo(m_toLB);
+        m_fromLB->SelectCode(from);
+        m_toLB->SelectCode(to);
+    }
+    ShowUnitTotal();
+    Convert();
+}
+
+void TMainForm::ForgetRemovedUnit(TQelUnitCategory category, int removed)
+{
+    if (forgetRemovedUnit(m_data.Favourites().pairs, category, removed))
+        m_data.Favourites().changed = true;
+    forgetRemovedUnit(m_data.History().entries, category, removed);
+}
+
+void TMainForm::ShowUnitTotal()
+{
+    m_unitTotal = 0;
+    for (int tab = 0; tab < static_cast<int>(CategoryTabs.size()); ++tab)
+        m_unitTotal += CategoryUnitCount(tab);
+    m_noUnitsLbl->SetCaption(QStringLiteral("No. of Units: ") + QString::number(m_unitTotal));
+    KeepRoomForRows();
 }
 
 // The units change places; the From value stays and converts.
@@ -750,13 +831,9 @@ void TMainForm::ShowHint(const QString& hint)
 void TMainForm::FillUnitLists(int tab)
 {
     std::vector<TQelUnitListEntry> units = ConvertorOf(tab).GetUnitList(false);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(units.begin(), units.end(), [&collator](const TQelUnitListEntry& a, const TQelUnitListEntry& b) {
-        return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
-    });
-    m_fromLB->SetUnits(units);
-    m_toLB->SetUnits(units);
+    SortByName(units);
+    m_fromLB->SetUnits(TabToCategory(tab), units);
+    m_toLB->SetUnits(TabToCategory(tab), units);
 }
 
 void TMainForm::ApplySettings()

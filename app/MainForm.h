@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/FromField.h"
+#include "conversion/OwnUnits.h"
 #include "conversion/QelkitConversion.h"
 #include "conversion/QelkitConvertors.h"
 #include "settings/ConversionHistory.h"
@@ -94,6 +95,14 @@ private:
     void AboutItemClick();
     void ExitBtnClick() { close(); }
     void HistoryItemClick();
+    void OwnUnitsBtnClick() { ShowOwnUnits({}); }
+    // The dialog of the user's own units of the tab shown; a name starts a new unit.
+    void ShowOwnUnits(const QString& name);
+    // Saves and installs the changed own units, then shows them everywhere; what named the
+    // unit removed (or -1) names nothing now, and the codes above it follow their units.
+    void OwnUnitsChanged(OwnUnitSet units, int removed);
+    void ForgetRemovedUnit(TQelUnitCategory category, int removed);
+    void ShowUnitTotal();
 
     void Convert(Telling telling = Telling::Quietly);
     void ShowRefusal(const CategoryInfo& category, std::optional<Extended> value, const QString& why);
@@ -110,7 +119,7 @@ private:
     void RecordShown();
     void ShowWholeValues();
     int FieldRowWidth() const;
-    void KeepRoomForFieldRow();
+    void KeepRoomForRows();
     TQelBaseConvertor& ConvertorOf(int tab) const;
     int CategoryUnitCount(int tab) const { return ConvertorOf(tab).GetNoUnits(); }
     void FocusNextPane(bool forward);
@@ -135,6 +144,7 @@ private:
     QToolButton* m_swapBtn = nullptr;
     QToolButton* m_allUnitsBtn = nullptr;
     QToolButton* m_favouritesBtn = nullptr;
+    QToolButton* m_ownUnitsBtn = nullptr;
     TFavouritesMenu* m_favourites = nullptr;
     TUnitFinder* m_finder = nullptr;
     TConversionViews* m_views = nullptr;

@@ -2,6 +2,7 @@
 #include "app/UnitFinder.h"
 
 #include "app/CategoryTabs.h"
+#include "app/UnitListBox.h"
 #include "ui/QelkitAccessible.h"
 
 #include <QApplication>
@@ -24,9 +25,8 @@ QString tabCaptionOf(TQelUnitCategory category)
 // "Pounds per Square Inch  (Pressure)", with the unit name of the language loaded now.
 QString matchText(const UnitRef& unit)
 {
-    const std::string& name = UnitNameTable(unit.category->category)[static_cast<std::size_t>(unit.code)];
-    return QString::fromStdString(name) + QStringLiteral("  (") + tabCaptionOf(unit.category->category)
-        + QLatin1Char(')');
+    return ListedUnitName(unit.category->category, unit.code) + QStringLiteral("  (")
+        + tabCaptionOf(unit.category->category) + QLatin1Char(')');
 }
 
 }  // namespace
@@ -75,12 +75,15 @@ void TUnitFinder::ShowMatches()
 {
     if (!m_search)
         m_search.emplace();
-    m_matches = m_search->Find(text().trimmed().toStdString());
+    const QString searched = text().trimmed();
+    m_matches = m_search->Find(searched.toStdString());
     m_results->clear();
     for (const UnitRef& unit : m_matches)
         m_results->addItem(matchText(unit));
-    m_results->setCurrentRow(m_matches.empty() ? -1 : 0);
-    m_results->setVisible(!text().trimmed().isEmpty());
+    if (m_matches.empty() && !searched.isEmpty())
+        m_results->addItem(QStringLiteral("No unit matches “%1”. Enter defines it as your own unit.").arg(searched));
+    m_results->setCurrentRow(searched.isEmpty() ? -1 : 0);
+    m_results->setVisible(!searched.isEmpty());
     m_results->raise();
     announceChoice();
 }
@@ -100,6 +103,13 @@ void TUnitFinder::announceChoice()
 
 void TUnitFinder::Choose(bool asTo)
 {
+    const QString searched = text().trimmed();
+    if (m_matches.empty() && !searched.isEmpty()) {
+        Finish();
+        if (OnDefine)
+            OnDefine(searched);
+        return;
+    }
     const int row = m_results->currentRow();
     if (row < 0 || row >= static_cast<int>(m_matches.size())) {
         QApplication::beep();

@@ -17,6 +17,7 @@ namespace pelbrook {
 // Shift+Enter as To; Up and Down choose; Escape clears the search and gives the focus back.
 // The keys stay in the field, so the list never tells assistive tools that a unit has the
 // focus: the unit chosen is announced instead.
+// A text that matches no unit gets a line offering to define it as the user's own unit.
 class TUnitFinder : public QLineEdit {
     Q_OBJECT
 
@@ -29,9 +30,13 @@ public:
     // Where the results list lies while it is shown.
     void SetResultsGeometry(const QRect& geometry);
     TUnitListBox& Results() const { return *m_results; }
+    // The units changed (an own unit defined, edited or deleted): the next search reads them anew.
+    void ForgetUnits() { m_search.reset(); }
 
     // The unit chosen, and whether as the To unit.
     std::function<void(const UnitRef& unit, bool asTo)> OnChoose;
+    // The "no match" line was chosen: the text searched for, to define as a unit.
+    std::function<void(const QString& name)> OnDefine;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,11 +1,13 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/UnitListBox.h"
 
+#include "conversion/OwnUnits.h"
 #include "ui/QelkitContrast.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCollator>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
@@ -146,7 +148,25 @@ QAccessibleInterface* unitListAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
+// The unit's name without a mark.
+constexpr int NameRole = Qt::UserRole + 1;
+
 }  // namespace
+
+QString ListedUnitName(TQelUnitCategory category, int code)
+{
+    const QString name = QString::fromStdString(UnitNameTable(category)[static_cast<std::size_t>(code)]);
+    return IsOwnUnit(category, code) ? name + QStringLiteral(" (own unit)") : name;
+}
+
+void SortByName(std::vector<TQelUnitListEntry>& units)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(units.begin(), units.end(), [&collator](const TQelUnitListEntry& a, const TQelUnitListEntry& b) {
+        return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
+    });
+}
 
 TUnitListBox::TUnitListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -159,13 +179,14 @@ TUnitListBox::TUnitListBox(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
 }
 
-void TUnitListBox::SetUnits(const std::vector<TQelUnitListEntry>& units)
+void TUnitListBox::SetUnits(TQelUnitCategory category, const std::vector<TQelUnitListEntry>& units)
 {
     const QSignalBlocker quiet(this);
     clear();
     for (const TQelUnitListEntry& unit : units) {
-        auto* item = new QListWidgetItem(QString::fromStdString(unit.name), this);
+        auto* item = new QListWidgetItem(ListedUnitName(category, unit.code), this);
         item->setData(Qt::UserRole, unit.code);
+        item->setData(NameRole, QString::fromStdString(unit.name));
     }
     setCurrentRow(0);
 }
@@ -190,7 +211,7 @@ bool TUnitListBox::SelectCode(int code)
 QString TUnitListBox::SelectedName() const
 {
     const QListWidgetItem* item = currentItem();
-    return item ? item->text() : QString();
+    return item ? item->data(NameRole).toString() : QString();
 }
 
 void TUnitListBox::keyPressEvent(QKeyEvent* event)

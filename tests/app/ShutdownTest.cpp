@@ -123,11 +123,11 @@ TEST_F(MainFormTest, StoredPlacementIsUsedAndKeptOnTheDesktop)
     const QRect desktop = m_form->screen()->availableVirtualGeometry();
     ShowWithPlacement(*m_form,
                       "200,0,1," + std::to_string(desktop.right() + 300) + ",50,"
-                          + std::to_string(desktop.right() + 1010) + ",450");
+                          + std::to_string(desktop.right() + 1060) + ",450");
     EXPECT_EQ(m_form->frameGeometry().right(), desktop.right()) << "moved back onto the desktop, frame and all";
-    EXPECT_EQ(m_form->geometry().width(), 710);
+    EXPECT_EQ(m_form->geometry().width(), 760);
     const int right = m_form->geometry().right() + 1;
-    EXPECT_EQ(PlacementOf(*m_form), "200,0,1," + std::to_string(right - 710) + ",50," + std::to_string(right) + ",450");
+    EXPECT_EQ(PlacementOf(*m_form), "200,0,1," + std::to_string(right - 760) + ",50," + std::to_string(right) + ",450");
 }
 
 // Large fonts raise the window's minimum size above a size stored at the usual fonts: the
