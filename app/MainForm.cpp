@@ -636,13 +636,7 @@ void TMainForm::OwnUnitsChanged(OwnUnitSet units, int removed)
     const int to = kept(m_toLB->SelectedCode());
     if (removed >= 0)
         ForgetRemovedUnit(category, removed);
-    FillUnitLists(m_tc->TabIndex());
-    {
-        const QSignalBlocker quietFrom(m_fromLB);
-        const QSignalBlocker quietTo(m_toLB);
-        m_fromLB->SelectCode(from);
-        m_toLB->SelectCode(to);
-    }
+    RefillUnitLists(from, to);
     ShowUnitTotal();
     Convert();
 }
@@ -669,12 +663,7 @@ void TMainForm::SwapBtnClick()
     RecordShown();
     const int from = m_fromLB->SelectedCode();
     const int to = m_toLB->SelectedCode();
-    {
-        const QSignalBlocker quietFrom(m_fromLB);
-        const QSignalBlocker quietTo(m_toLB);
-        m_fromLB->SelectCode(to);
-        m_toLB->SelectCode(from);
-    }
+    SelectUnits(to, from);
     Convert();
 }
 
@@ -699,12 +688,7 @@ void TMainForm::FindChoose(const UnitRef& unit, bool asTo)
 void TMainForm::ShowPair(const FavouritePair& pair)
 {
     ShowCategory(static_cast<TQelUnitCategory>(pair.category));
-    {
-        const QSignalBlocker quietFrom(m_fromLB);
-        const QSignalBlocker quietTo(m_toLB);
-        m_fromLB->SelectCode(pair.from);
-        m_toLB->SelectCode(pair.to);
-    }
+    SelectUnits(pair.from, pair.to);
     Convert();
 }
 
@@ -836,6 +820,21 @@ void TMainForm::FillUnitLists(int tab)
     m_toLB->SetUnits(TabToCategory(tab), units);
 }
 
+void TMainForm::RefillUnitLists(int from, int to)
+{
+    FillUnitLists(m_tc->TabIndex());
+    SelectUnits(from, to);
+}
+
+// The lists' own change handlers stay silent: the caller converts once when all is set.
+void TMainForm::SelectUnits(int from, int to)
+{
+    const QSignalBlocker quietFrom(m_fromLB);
+    const QSignalBlocker quietTo(m_toLB);
+    m_fromLB->SelectCode(from);
+    m_toLB->SelectCode(to);
+}
+
 void TMainForm::ApplySettings()
 {
     m_exitAction->setVisible(m_data.Shell().showExitBtn);
@@ -867,13 +866,7 @@ void TMainForm::ApplyTexts()
     // The names change with the language, the units picked stay.
     const int from = m_fromLB->SelectedCode();
     const int to = m_toLB->SelectedCode();
-    FillUnitLists(m_tc->TabIndex());
-    {
-        const QSignalBlocker quietFrom(m_fromLB);
-        const QSignalBlocker quietTo(m_toLB);
-        m_fromLB->SelectCode(from);
-        m_toLB->SelectCode(to);
-    }
+    RefillUnitLists(from, to);
     UpdateTitle();
     ApplyFieldNames();
 }

@@ -107,6 +107,9 @@ private:
     void Convert(Telling telling = Telling::Quietly);
     void ShowRefusal(const CategoryInfo& category, std::optional<Extended> value, const QString& why);
     void FillUnitLists(int tab);
+    // Fills both lists for the tab shown again and picks these units in them.
+    void RefillUnitLists(int from, int to);
+    void SelectUnits(int from, int to);
     void ApplySettings();
     void ApplyTexts();
     void ApplyHintSettings();
