@@ -1,12 +1,12 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/CategoryTabStrip.h"
 
+#include "ui/QelkitAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -17,77 +17,52 @@ namespace {
 
 // One tab of the strip as assistive tools see it: a page tab named by its caption, selected
 // when it is the strip's tab, focused when it is that and the strip has the keyboard focus.
-class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// Its action presses the tab as a click would.
+class TabAccessible : public TQelPartAccessible {
 public:
-    TabAccessible(TCategoryTabStrip* strip, int index) : m_strip(strip), m_index(index) {}
+    TabAccessible(TCategoryTabStrip* strip, int index)
+        : TQelPartAccessible(strip, QAccessible::PageTab, pressAction()), m_index(index)
+    {
+    }
 
-    bool isValid() const override { return m_strip && m_index < m_strip->Count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent()->window(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_strip); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    int index() const { return m_index; }
+
+    bool isValid() const override { return strip() && m_index < strip()->Count(); }
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && isValid() ? m_strip->Caption(m_index) : QString();
+        return kind == QAccessible::Name && isValid() ? strip()->Caption(m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect tab = m_strip->TabRect(m_index);
-        return QRect(m_strip->mapToGlobal(tab.topLeft()), tab.size());
+        const QRect tab = strip()->TabRect(m_index);
+        return QRect(strip()->mapToGlobal(tab.topLeft()), tab.size());
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State shown;
         if (!isValid())
-            return shown;
-        shown.selectable = true;
-        shown.focusable = true;
-        shown.selected = m_index == m_strip->TabIndex();
-        shown.focused = shown.selected && m_strip->hasFocus();
-        shown.invisible = !m_strip->isVisible();
-        shown.disabled = !m_strip->isEnabled();
+            return {};
+        QAccessible::State shown = ownerState();
+        shown.selected = m_index == strip()->TabIndex();
+        shown.focused = shown.selected && strip()->hasFocus();
         return shown;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && isValid())
-            m_strip->Choose(m_index);
-    }
-
 private:
-    QPointer<TCategoryTabStrip> m_strip;
+    TCategoryTabStrip* strip() const { return static_cast<TCategoryTabStrip*>(owner()); }
+    void act() override { strip()->Choose(m_index); }
+
     int m_index;
 };
 
-// The strip as a page tab list whose children are its tabs. Each tab's interface is made
-// once and kept under its id, as assistive tools hold on to the objects they were given.
+// The strip as a page tab list whose children are its tabs, each made once.
 class TabStripAccessible : public QAccessibleWidget {
 public:
     explicit TabStripAccessible(TCategoryTabStrip* strip) : QAccessibleWidget(strip, QAccessible::PageTabList) {}
-
-    ~TabStripAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_tabs))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return strip().Count(); }
 
@@ -95,19 +70,14 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (const auto known = m_tabs.constFind(index); known != m_tabs.constEnd())
-            return QAccessible::accessibleInterface(*known);
-        auto* tab = new TabAccessible(&strip(), index);
-        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
-        return tab;
+        if (QAccessibleInterface* known = m_tabs.Find(index))
+            return known;
+        return m_tabs.Keep(index, new TabAccessible(&strip(), index));
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (auto tab = m_tabs.constBegin(); tab != m_tabs.constEnd(); ++tab)
-            if (QAccessible::accessibleInterface(tab.value()) == child)
-                return tab.key();
-        return -1;
+        return m_tabs.Holds(child) ? static_cast<const TabAccessible*>(child)->index() : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
@@ -127,7 +97,7 @@ public:
 private:
     TCategoryTabStrip& strip() const { return *static_cast<TCategoryTabStrip*>(widget()); }
 
-    mutable QHash<int, QAccessible::Id> m_tabs;
+    mutable TQelPartInterfaces m_tabs;
 };
 
 QAccessibleInterface* tabStripAccessible(const QString&, QObject* object)

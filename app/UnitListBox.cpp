@@ -2,17 +2,16 @@
 #include "app/UnitListBox.h"
 
 #include "conversion/OwnUnits.h"
+#include "ui/QelkitAccessible.h"
 #include "ui/QelkitContrast.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCollator>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
-#include <QPointer>
 #include <QSignalBlocker>
 
 namespace pelbrook {
@@ -21,82 +20,55 @@ namespace {
 
 // One unit of a list as assistive tools see it: a list item named by the unit, selected when
 // it is the unit picked, focused only when it is that and the list has the keyboard focus
-// (Qt's own item calls the current item focused wherever the focus is). Its action picks the
-// unit as a click would; a picked unit cannot be unpicked.
-class UnitItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// (Qt's own item calls the current item focused wherever the focus is), hidden when scrolled
+// out of sight. Its action picks the unit as a click would; a picked unit cannot be unpicked.
+class UnitItemAccessible : public TQelPartAccessible {
 public:
-    UnitItemAccessible(TUnitListBox* list, const QModelIndex& index) : m_list(list), m_index(index) {}
+    UnitItemAccessible(TUnitListBox* list, const QModelIndex& index)
+        : TQelPartAccessible(list, QAccessible::ListItem, toggleAction()), m_index(index)
+    {
+    }
 
     const QPersistentModelIndex& index() const { return m_index; }
 
-    bool isValid() const override { return m_list && m_index.isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent()->window(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_list); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    bool isValid() const override { return list() && m_index.isValid(); }
 
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name && isValid() ? m_index.data().toString() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect item = m_list->visualRect(m_index);
-        return QRect(m_list->viewport()->mapToGlobal(item.topLeft()), item.size());
+        const QRect item = list()->visualRect(m_index);
+        return QRect(list()->viewport()->mapToGlobal(item.topLeft()), item.size());
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State shown;
         if (!isValid())
-            return shown;
-        shown.selectable = true;
-        shown.focusable = true;
-        shown.selected = m_list->selectionModel()->isSelected(m_index);
-        shown.focused = m_list->hasFocus() && m_list->currentIndex() == m_index;
-        shown.invisible = !m_list->isVisible() || !m_list->viewport()->rect().intersects(m_list->visualRect(m_index));
-        shown.disabled = !m_list->isEnabled();
+            return {};
+        QAccessible::State shown = ownerState();
+        shown.selected = list()->selectionModel()->isSelected(m_index);
+        shown.focused = list()->hasFocus() && list()->currentIndex() == m_index;
+        shown.invisible = shown.invisible || !list()->viewport()->rect().intersects(list()->visualRect(m_index));
         return shown;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    QStringList actionNames() const override { return {toggleAction()}; }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-    void doAction(const QString& action) override
-    {
-        if (action == toggleAction() && isValid())
-            m_list->setCurrentIndex(m_index);
-    }
-
 private:
-    QPointer<TUnitListBox> m_list;
+    TUnitListBox* list() const { return static_cast<TUnitListBox*>(owner()); }
+    void act() override { list()->setCurrentIndex(m_index); }
+
     QPersistentModelIndex m_index;
 };
 
-// The list whose children are its units. Each unit's interface is made once and kept under
-// its id, as assistive tools hold on to the objects they were given; the units of another
-// measurement are other objects, so the old ones are let go when their rows are asked for.
+// The list whose children are its units, each made once; the units of another measurement
+// are other objects, so the old ones are let go when their rows are asked for.
 class UnitListAccessible : public QAccessibleWidget {
 public:
     explicit UnitListAccessible(TUnitListBox* list) : QAccessibleWidget(list, QAccessible::List) {}
-
-    ~UnitListAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_items))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     int childCount() const override { return list().count(); }
 
@@ -105,23 +77,17 @@ public:
         const QModelIndex index = list().model()->index(row, 0);
         if (!index.isValid())
             return nullptr;
-        if (const auto known = m_items.constFind(row); known != m_items.constEnd()) {
-            auto* item = static_cast<UnitItemAccessible*>(QAccessible::accessibleInterface(*known));
-            if (item && item->index() == index)
-                return item;
-            QAccessible::deleteAccessibleInterface(*known);
-        }
-        auto* item = new UnitItemAccessible(&list(), index);
-        m_items.insert(row, QAccessible::registerAccessibleInterface(item));
-        return item;
+        auto* known = static_cast<UnitItemAccessible*>(m_items.Find(row));
+        if (known && known->index() == index)
+            return known;
+        return m_items.Keep(row, new UnitItemAccessible(&list(), index));
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (const QAccessible::Id id : std::as_const(m_items))
-            if (QAccessible::accessibleInterface(id) == child)
-                return child->isValid() ? static_cast<const UnitItemAccessible*>(child)->index().row() : -1;
-        return -1;
+        if (!m_items.Holds(child) || !child->isValid())
+            return -1;
+        return static_cast<const UnitItemAccessible*>(child)->index().row();
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
@@ -138,7 +104,7 @@ public:
 private:
     TUnitListBox& list() const { return *static_cast<TUnitListBox*>(widget()); }
 
-    mutable QHash<int, QAccessible::Id> m_items;
+    mutable TQelPartInterfaces m_items;
 };
 
 QAccessibleInterface* unitListAccessible(const QString&, QObject* object)

@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace pelbrook {
 
 namespace {
@@ -136,6 +138,58 @@ QAccessibleInterface* fieldAccessible(const QString&, QObject* object)
 }
 
 }  // namespace
+
+TQelPartAccessible::TQelPartAccessible(QWidget* owner, QAccessible::Role role, QString action)
+    : m_owner(owner), m_role(role), m_action(std::move(action))
+{
+}
+
+void* TQelPartAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
+
+void TQelPartAccessible::doAction(const QString& action)
+{
+    if (action == m_action && isValid())
+        act();
+}
+
+QAccessible::State TQelPartAccessible::ownerState() const
+{
+    QAccessible::State shown;
+    shown.selectable = true;
+    shown.focusable = true;
+    shown.invisible = !m_owner->isVisible();
+    shown.disabled = !m_owner->isEnabled();
+    return shown;
+}
+
+TQelPartInterfaces::~TQelPartInterfaces()
+{
+    for (const QAccessible::Id id : std::as_const(m_ids))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* TQelPartInterfaces::Find(int index) const
+{
+    const auto known = m_ids.constFind(index);
+    return known == m_ids.constEnd() ? nullptr : QAccessible::accessibleInterface(*known);
+}
+
+QAccessibleInterface* TQelPartInterfaces::Keep(int index, QAccessibleInterface* part)
+{
+    if (const auto known = m_ids.constFind(index); known != m_ids.constEnd())
+        QAccessible::deleteAccessibleInterface(*known);
+    m_ids.insert(index, QAccessible::registerAccessibleInterface(part));
+    return part;
+}
+
+bool TQelPartInterfaces::Holds(const QAccessibleInterface* part) const
+{
+    return std::any_of(m_ids.cbegin(), m_ids.cend(),
+                       [part](QAccessible::Id id) { return QAccessible::accessibleInterface(id) == part; });
+}
 
 void installFieldAccessibility()
 {

@@ -1,11 +1,72 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #pragma once
 
-class QString;
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
 class QToolBar;
-class QWidget;
 
 namespace pelbrook {
+
+// A part of a widget that assistive tools see as an object of its own though it is no widget
+// (a tab of a strip, an item of a list): a leaf under the widget's interface, with no object
+// and no text to set, and one action, which `act` carries out while the part is valid.
+class TQelPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TQelPartAccessible(QWidget* owner, QAccessible::Role role, QString action);
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent()->window(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return m_role; }
+    void setText(QAccessible::Text, const QString&) override {}
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override { return {m_action}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& action) override;
+
+protected:
+    // The widget the part belongs to; null once that is gone.
+    QWidget* owner() const { return m_owner; }
+    // What every part shows of its widget: it can be selected and focused, and it is hidden or
+    // disabled with the widget. Only for a valid part.
+    QAccessible::State ownerState() const;
+    virtual void act() = 0;
+
+private:
+    QPointer<QWidget> m_owner;
+    QAccessible::Role m_role;
+    QString m_action;
+};
+
+// The interfaces a widget's interface made for its parts, each registered once and kept under
+// the part's index, as assistive tools hold on to the objects they were given; they are let go
+// when replaced and with the keeper.
+class TQelPartInterfaces {
+public:
+    TQelPartInterfaces() = default;
+    TQelPartInterfaces(const TQelPartInterfaces&) = delete;
+    TQelPartInterfaces& operator=(const TQelPartInterfaces&) = delete;
+    ~TQelPartInterfaces();
+
+    // The interface kept under `index`, or null.
+    QAccessibleInterface* Find(int index) const;
+    // Registers `part` under `index`, letting go of the one kept there before; gives `part`.
+    QAccessibleInterface* Keep(int index, QAccessibleInterface* part);
+    bool Holds(const QAccessibleInterface* part) const;
+
+private:
+    QHash<int, QAccessible::Id> m_ids;
+};
 
 // Names a control for assistive tools by its caption, without accelerator marks, and gives
 // it its hint as tool tip and description.
