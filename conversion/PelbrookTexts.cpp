@@ -38,8 +38,10 @@ std::span<const CategoryUnitNames> InternationalUnitNames()
 {
     static const auto tables = [] {
         std::vector<std::vector<std::string_view>> names;
+        names.reserve(ConvertibleCategories().size());
         for (const CategoryInfo& info : ConvertibleCategories()) {
             auto& category = names.emplace_back();
+            category.reserve(info.builtInUnits.size());
             for (const UnitRow& row : info.builtInUnits)
                 category.push_back(row.name);
         }

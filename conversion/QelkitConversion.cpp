@@ -114,12 +114,13 @@ struct NameTables {
     std::array<std::string, kCategoryCount> categories;
 };
 
+// Never destroyed: freeing every name at exit would only slow the end of a short run.
 NameTables& Names()
 {
-    static NameTables tables = [] {
-        NameTables t;
+    static NameTables& tables = *[] {
+        auto* t = new NameTables;
         for (const CategoryInfo& info : ConvertibleCategories())
-            t.units[static_cast<std::size_t>(info.category)].resize(info.builtInUnits.size());
+            t->units[static_cast<std::size_t>(info.category)].resize(info.builtInUnits.size());
         return t;
     }();
     return tables;
