@@ -3,6 +3,7 @@
 
 #include "conversion/OwnUnits.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ void CheckUnitCounts(const LanguageTextSet& set)
         if (category.names.size() != static_cast<std::size_t>(BuiltInUnitCount(category.category)))
             throw std::logic_error(std::string("unit names of ") + CategoryEnumerator(category.category)
                                    + " do not match its unit count");
+}
+
+bool namesEveryCategory(const LanguageTextSet& set)
+{
+    return std::all_of(ConvertibleCategories().begin(), ConvertibleCategories().end(), [&](const CategoryInfo& info) {
+        return std::any_of(set.unitNames.begin(), set.unitNames.end(),
+                           [&](const CategoryUnitNames& names) { return names.category == info.category; });
+    });
 }
 
 }  // namespace
@@ -64,6 +73,8 @@ const InterfaceTexts& Texts()
 void LoadTextSet(const LanguageTextSet& set)
 {
     CheckUnitCounts(set);
+    if (namesEveryCategory(set))
+        SkipDefaultNames();
     for (const CategoryUnitNames& category : set.unitNames) {
         const auto table = UnitNameTable(category.category);
         for (std::size_t code = 0; code < category.names.size(); ++code)
