@@ -1,8 +1,9 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "base/MpfrLibrary.h"
 
+#include "base/MathError.h"
+
 #include <dlfcn.h>
-#include <stdexcept>
 #include <string>
 
 namespace pelbrook {
@@ -18,10 +19,11 @@ constexpr const char* MpfrSoname = "libmpfr.so.6";
 #define PELBROOK_MPFR_EXPANDED(symbol) PELBROOK_MPFR_TEXT(symbol)
 #define PELBROOK_MPFR_SYMBOL(name) PELBROOK_MPFR_EXPANDED(mpfr_##name)
 
+// A calculation that needs the library is refused, as any other the program cannot carry out.
 [[noreturn]] void refuse(const char* soname, const std::string& reason)
 {
-    throw std::runtime_error(std::string("The correctly rounded functions need the MPFR library ") + soname
-                             + ", which cannot be loaded: " + reason);
+    throw EMathError(std::string("The correctly rounded functions need the MPFR library ") + soname
+                     + ", which cannot be loaded: " + reason);
 }
 
 void* symbol(void* library, const char* soname, const char* name)
@@ -36,15 +38,20 @@ void* symbol(void* library, const char* soname, const char* name)
 
 MpfrFunctions LoadMpfr(const char* soname)
 {
-    // Never closed: the functions are used until the program ends.
+    // Kept open once every function is found: they serve until the program ends.
     void* library = ::dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
     if (!library)
         refuse(soname, ::dlerror());
     MpfrFunctions functions{};
+    try {
 #define PELBROOK_MPFR_RESOLVE(name)                                                                                    \
     functions.name = reinterpret_cast<decltype(functions.name)>(symbol(library, soname, PELBROOK_MPFR_SYMBOL(name)));
-    PELBROOK_MPFR_FUNCTIONS(PELBROOK_MPFR_RESOLVE)
+        PELBROOK_MPFR_FUNCTIONS(PELBROOK_MPFR_RESOLVE)
 #undef PELBROOK_MPFR_RESOLVE
+    } catch (const EMathError&) {
+        ::dlclose(library);
+        throw;
+    }
     return functions;
 }
 

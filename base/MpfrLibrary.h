@@ -27,8 +27,8 @@ struct MpfrFunctions {
 #undef PELBROOK_MPFR_MEMBER
 };
 
-// The system's MPFR, loaded at the first call; throws std::runtime_error saying why when it
-// cannot be loaded.
+// The system's MPFR, loaded at the first call; throws EMathError saying why when it cannot be
+// loaded.
 const MpfrFunctions& Mpfr();
 
 // The functions of the library with the given soname, loaded now; throws as Mpfr() does.

@@ -1,9 +1,10 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "base/MpfrLibrary.h"
 
+#include "base/MathError.h"
+
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace pelbrook {
@@ -33,7 +34,7 @@ TEST(MpfrLibraryTest, ALibraryThatCannotBeLoadedIsRefusedByName)
     try {
         LoadMpfr("libpelbrook-absent.so.0");
         FAIL() << "loaded a library that does not exist";
-    } catch (const std::runtime_error& error) {
+    } catch (const EMathError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("MPFR library libpelbrook-absent.so.0"), std::string::npos) << message;
         EXPECT_NE(message.find("cannot be loaded"), std::string::npos) << message;
@@ -45,7 +46,7 @@ TEST(MpfrLibraryTest, ALibraryWithoutTheFunctionsIsRefusedNamingTheFirstMissing)
     try {
         LoadMpfr("libm.so.6");
         FAIL() << "took the mathematics library for MPFR";
-    } catch (const std::runtime_error& error) {
+    } catch (const EMathError& error) {
         EXPECT_NE(std::string(error.what()).find("it has no function mpfr_init2"), std::string::npos) << error.what();
     }
 }
