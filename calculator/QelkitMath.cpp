@@ -2,11 +2,10 @@
 #include "calculator/QelkitMath.h"
 
 #include "base/CheckedArithmetic.h"
+#include "base/MpfrLibrary.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include <mpfr.h>
 
 namespace pelbrook {
 
@@ -61,11 +60,11 @@ constexpr mpfr_exp_t ExtendedEmin = -16444;
 // An MPFR number; a value given is taken exactly.
 class Number {
 public:
-    explicit Number(mpfr_prec_t precision = ExtendedPrecision) { mpfr_init2(m_value, precision); }
-    explicit Number(Extended x) : Number() { mpfr_set_ld(m_value, x, MPFR_RNDN); }
+    explicit Number(mpfr_prec_t precision = ExtendedPrecision) { Mpfr().init2(m_value, precision); }
+    explicit Number(Extended x) : Number() { Mpfr().set_ld(m_value, x, MPFR_RNDN); }
     Number(const Number&) = delete;
     Number& operator=(const Number&) = delete;
-    ~Number() { mpfr_clear(m_value); }
+    ~Number() { Mpfr().clear(m_value); }
 
     operator mpfr_ptr() { return m_value; }
     operator mpfr_srcptr() const { return m_value; }
@@ -78,17 +77,17 @@ private:
 // so overflow, underflow and subnormals come out as the extended type has them.
 class ExtendedRange {
 public:
-    ExtendedRange() : m_emin(mpfr_get_emin()), m_emax(mpfr_get_emax())
+    ExtendedRange() : m_emin(Mpfr().get_emin()), m_emax(Mpfr().get_emax())
     {
-        mpfr_set_emin(ExtendedEmin);
-        mpfr_set_emax(ExtendedEmax);
+        Mpfr().set_emin(ExtendedEmin);
+        Mpfr().set_emax(ExtendedEmax);
     }
     ExtendedRange(const ExtendedRange&) = delete;
     ExtendedRange& operator=(const ExtendedRange&) = delete;
     ~ExtendedRange()
     {
-        mpfr_set_emin(m_emin);
-        mpfr_set_emax(m_emax);
+        Mpfr().set_emin(m_emin);
+        Mpfr().set_emax(m_emax);
     }
 
 private:
@@ -100,8 +99,8 @@ private:
 // true one, rounded once more where it lies among the subnormals.
 Extended extendedOf(Number& result, int ternary)
 {
-    mpfr_subnormalize(result, ternary, MPFR_RNDN);
-    return finite(mpfr_get_ld(result, MPFR_RNDN));
+    Mpfr().subnormalize(result, ternary, MPFR_RNDN);
+    return finite(Mpfr().get_ld(result, MPFR_RNDN));
 }
 
 // The correctly rounded extended value of an MPFR function of extended arguments.
@@ -124,14 +123,14 @@ Extended roundedOnceSettled(Approximation approximate, mpfr_prec_t lostBits)
         Number approximation(precision);
         approximate(approximation, precision);
         const bool settled =
-            mpfr_can_round(approximation, precision - lostBits, MPFR_RNDN, MPFR_RNDN, ExtendedPrecision);
+            Mpfr().can_round(approximation, precision - lostBits, MPFR_RNDN, MPFR_RNDN, ExtendedPrecision);
         // An exact midpoint between two extended values never settles; 4096 bits decide
         // every case but that, where rounding to the even one is right anyway.
-        if (settled || precision >= 4096 || !mpfr_number_p(approximation)) {
+        if (settled || precision >= 4096 || !Mpfr().number_p(approximation)) {
             const ExtendedRange range;
             Number result;
-            const int ternary = mpfr_set(result, approximation, MPFR_RNDN);
-            return extendedOf(result, mpfr_check_range(result, ternary, MPFR_RNDN));
+            const int ternary = Mpfr().set(result, approximation, MPFR_RNDN);
+            return extendedOf(result, Mpfr().check_range(result, ternary, MPFR_RNDN));
         }
     }
 }
@@ -199,34 +198,34 @@ Extended XLn(Extended x)
         throw EZeroDivide();
     if (x < 0)
         throw EInvalidOp();
-    return correctlyRounded(mpfr_log, x);
+    return correctlyRounded(Mpfr().log, x);
 }
 
 Extended XExp(Extended x)
 {
-    return correctlyRounded(mpfr_exp, x);
+    return correctlyRounded(Mpfr().exp, x);
 }
 
 Extended XSin(Extended x)
 {
-    return correctlyRounded(mpfr_sin, x);
+    return correctlyRounded(Mpfr().sin, x);
 }
 
 Extended XCos(Extended x)
 {
-    return correctlyRounded(mpfr_cos, x);
+    return correctlyRounded(Mpfr().cos, x);
 }
 
 Extended XTan(Extended x)
 {
     if (magnitude(x) >= TangentLimit)
         raise("Angle Magnitude Too Large");
-    return correctlyRounded(mpfr_tan, x);
+    return correctlyRounded(Mpfr().tan, x);
 }
 
 Extended XArcTan(Extended x)
 {
-    return correctlyRounded(mpfr_atan, x);
+    return correctlyRounded(Mpfr().atan, x);
 }
 
 Extended XArcTan2(Extended x, Extended y)
@@ -238,31 +237,31 @@ Extended XArcTan2(Extended x, Extended y)
     }
     if (IsZero(y))
         return x > 0 ? 0 : Pi;
-    return correctlyRounded(mpfr_atan2, y, x);
+    return correctlyRounded(Mpfr().atan2, y, x);
 }
 
 Extended XArcSin(Extended x)
 {
     if (magnitude(x) > 1)
         raise("Invalid Value");
-    return correctlyRounded(mpfr_asin, x);
+    return correctlyRounded(Mpfr().asin, x);
 }
 
 Extended XArcCos(Extended x)
 {
     if (magnitude(x) > 1)
         raise("Value must be <= 1");
-    return correctlyRounded(mpfr_acos, x);
+    return correctlyRounded(Mpfr().acos, x);
 }
 
 Extended XSinIn(Extended x, const AngleUnit& unit)
 {
-    return unsignedZero(inTurns(mpfr_sinu, x, unit));
+    return unsignedZero(inTurns(Mpfr().sinu, x, unit));
 }
 
 Extended XCosIn(Extended x, const AngleUnit& unit)
 {
-    return unsignedZero(inTurns(mpfr_cosu, x, unit));
+    return unsignedZero(inTurns(Mpfr().cosu, x, unit));
 }
 
 // The tangent keeps the radian routine's limit on the angle's size.
@@ -272,41 +271,41 @@ Extended XTanIn(Extended x, const AngleUnit& unit)
         raise("Angle Magnitude Too Large");
     if (isOddQuarterTurn(x, unit))
         raise(NotDefined);
-    return unsignedZero(inTurns(mpfr_tanu, x, unit));
+    return unsignedZero(inTurns(Mpfr().tanu, x, unit));
 }
 
 Extended XSinh(Extended x)
 {
-    return correctlyRounded(mpfr_sinh, x);
+    return correctlyRounded(Mpfr().sinh, x);
 }
 
 Extended XCosh(Extended x)
 {
-    return correctlyRounded(mpfr_cosh, x);
+    return correctlyRounded(Mpfr().cosh, x);
 }
 
 Extended XTanh(Extended x)
 {
-    return correctlyRounded(mpfr_tanh, x);
+    return correctlyRounded(Mpfr().tanh, x);
 }
 
 Extended XArSinh(Extended x)
 {
-    return correctlyRounded(mpfr_asinh, x);
+    return correctlyRounded(Mpfr().asinh, x);
 }
 
 Extended XArCosh(Extended x)
 {
     if (x < 1)
         raise(NotDefined);
-    return correctlyRounded(mpfr_acosh, x);
+    return correctlyRounded(Mpfr().acosh, x);
 }
 
 Extended XArTanh(Extended x)
 {
     if (magnitude(x) >= 1)
         raise(NotDefined);
-    return correctlyRounded(mpfr_atanh, x);
+    return correctlyRounded(Mpfr().atanh, x);
 }
 
 // Every positive value has a logarithm, also those below the zero tolerance.
@@ -314,19 +313,19 @@ Extended XLog10(Extended x)
 {
     if (!(x > 0))
         raise("Value must be > 0");
-    return correctlyRounded(mpfr_log10, x);
+    return correctlyRounded(Mpfr().log10, x);
 }
 
 Extended XLog2(Extended x)
 {
     if (!(x > 0))
         raise("Value must be > 0");
-    return correctlyRounded(mpfr_log2, x);
+    return correctlyRounded(Mpfr().log2, x);
 }
 
 Extended XExp2(Extended x)
 {
-    return correctlyRounded(mpfr_exp2, x);
+    return correctlyRounded(Mpfr().exp2, x);
 }
 
 Extended XtoI(Extended x, std::int32_t n)
@@ -335,8 +334,8 @@ Extended XtoI(Extended x, std::int32_t n)
         return 1;
     if (x == 0 && n < 0)
         raise("Cannot Raise 0 to a Negative Power");
-    return correctlyRounded([n](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_pow_si(r, base, n, rnd); },
-                            x);
+    return correctlyRounded(
+        [n](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return Mpfr().pow_si(r, base, n, rnd); }, x);
 }
 
 // Only an exact zero base is zero: 1E-400 ^ 0.5 is 1E-200, a value like any other.
@@ -351,7 +350,7 @@ Extended XtoY(Extended x, Extended y)
     }
     if (x < 0 && !isWhole(y))
         raise("Invalid XtoY");
-    return correctlyRounded(mpfr_pow, x, y);
+    return correctlyRounded(Mpfr().pow, x, y);
 }
 
 // x to the power 1/y, where 1/y is the true quotient, not its rounding: a whole y takes
@@ -369,14 +368,15 @@ Extended XRoot(Extended x, Extended y)
     if (isWhole(y) && magnitude(y) <= 0x1p62L) {
         const auto degree = static_cast<long>(y);
         return correctlyRounded(
-            [degree](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return mpfr_rootn_si(r, base, degree, rnd); }, x);
+            [degree](mpfr_ptr r, mpfr_srcptr base, mpfr_rnd_t rnd) { return Mpfr().rootn_si(r, base, degree, rnd); },
+            x);
     }
     const int exponentOfReciprocal = std::ilogb(reciprocal) + 1;
     return roundedOnceSettled(
         [x, y](mpfr_ptr root, mpfr_prec_t precision) {
             Number exponent(precision);
-            mpfr_ui_div(exponent, 1, Number(y), MPFR_RNDN);
-            mpfr_pow(root, Number(x), exponent, MPFR_RNDN);
+            Mpfr().ui_div(exponent, 1, Number(y), MPFR_RNDN);
+            Mpfr().pow(root, Number(x), exponent, MPFR_RNDN);
         },
         16 + std::max(exponentOfReciprocal, 0));
 }
@@ -387,7 +387,7 @@ Extended XLnGamma(Extended x)
         raise(NotDefined);
     int sign = 1;
     const Extended lnGamma = correctlyRounded(
-        [&sign](mpfr_ptr r, mpfr_srcptr z, mpfr_rnd_t rnd) { return mpfr_lgamma(r, &sign, z, rnd); }, x);
+        [&sign](mpfr_ptr r, mpfr_srcptr z, mpfr_rnd_t rnd) { return Mpfr().lgamma(r, &sign, z, rnd); }, x);
     if (sign < 0)
         throw EInvalidOp();  // the logarithm of a negative gamma
     return lnGamma;
@@ -402,8 +402,8 @@ Extended XRecGamma(Extended x)
         return 0;
     return roundedOnceSettled(
         [x](mpfr_ptr reciprocal, mpfr_prec_t) {
-            mpfr_gamma(reciprocal, Number(x), MPFR_RNDN);
-            mpfr_ui_div(reciprocal, 1, reciprocal, MPFR_RNDN);
+            Mpfr().gamma(reciprocal, Number(x), MPFR_RNDN);
+            Mpfr().ui_div(reciprocal, 1, reciprocal, MPFR_RNDN);
         },
         2);
 }
@@ -412,7 +412,7 @@ Extended XGamma(Extended x)
 {
     if (isGammaPole(x))
         raise(NotDefined);
-    return correctlyRounded(mpfr_gamma, x);
+    return correctlyRounded(Mpfr().gamma, x);
 }
 
 // nearbyint rounds ties to even like the FPU's integer store, and stays exact beyond the

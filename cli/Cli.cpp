@@ -249,8 +249,9 @@ ExitStatus run(const CliOptions& options, std::FILE* in, std::FILE* out, std::FI
         write(out, formatResult(readValue(options.expression, angleMode), options.format) + "\n");
         return ExitStatus::Converted;
     }
-    installOwnUnits(options, err);
+    // The names first: a whole name set then fills the tables, which own units only extend.
     const UnitIndex index(options.usNames);
+    installOwnUnits(options, err);
     if (options.mode == Mode::List) {
         if (options.listCategory.empty())
             listCategories(out);

@@ -54,12 +54,26 @@ std::string listOf(const std::vector<UnitRef>& units)
     return list;
 }
 
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The name equals the lower-case text without regard to ASCII case.
 bool sameLowered(std::string_view name, std::string_view lowered)
 {
-    return name.size() == lowered.size() && std::equal(name.begin(), name.end(), lowered.begin(), [](char n, char l) {
-               return (n >= 'A' && n <= 'Z' ? static_cast<char>(n - 'A' + 'a') : n) == l;
-           });
+    return name.size() == lowered.size()
+        && std::equal(name.begin(), name.end(), lowered.begin(), [](char n, char l) { return lowerAscii(n) == l; });
+}
+
+// The same for a stored C string, read only as far as it agrees: most differ at once, and
+// measuring each first would cost more than the comparison.
+bool sameLowered(const char* name, std::string_view lowered)
+{
+    for (const char l : lowered)
+        if (*name == '\0' || lowerAscii(*name++) != l)
+            return false;
+    return *name == '\0';
 }
 
 // One category's names in a stored name set.
@@ -70,14 +84,20 @@ std::span<const std::string_view> namesOf(std::span<const CategoryUnitNames> set
     return found == set.end() ? std::span<const std::string_view>() : found->names;
 }
 
-// Every unit whose name in the set or whose enumerator is the lower-case text.
-void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> set, std::string_view lowered)
+enum class Enumerators : std::uint8_t { Compared, AlreadyCompared };
+
+// Every unit whose name in the set, or whose enumerator unless already compared, is the
+// lower-case text.
+void addNamed(std::vector<UnitRef>& units, std::span<const CategoryUnitNames> set, std::string_view lowered,
+              Enumerators enumerators)
 {
+    const bool byEnumerator = enumerators == Enumerators::Compared;
     for (const CategoryInfo& info : ConvertibleCategories()) {
         const auto names = namesOf(set, info);
         for (const UnitRow& row : info.Units()) {
             const auto code = static_cast<std::size_t>(row.code);
-            if ((code < names.size() && sameLowered(names[code], lowered)) || sameLowered(row.enumerator, lowered))
+            if ((code < names.size() && sameLowered(names[code], lowered))
+                || (byEnumerator && sameLowered(row.enumerator, lowered)))
                 addOnce(units, {&info, row.code});
         }
     }
@@ -172,8 +192,8 @@ std::vector<UnitRef> UnitIndex::candidates(std::string_view text) const
         if (text == symbol.symbol)
             addOnce(units, unitOfEnumerator(symbol.enumerator));
     const std::string lowered = LowerCaseAscii(text);
-    addNamed(units, USUnitNames(), lowered);
-    addNamed(units, InternationalUnitNames(), lowered);
+    addNamed(units, USUnitNames(), lowered, Enumerators::Compared);
+    addNamed(units, InternationalUnitNames(), lowered, Enumerators::AlreadyCompared);
     addOwn(units, text, lowered);
     std::stable_sort(units.begin(), units.end(),
                      [](const UnitRef& a, const UnitRef& b) { return a.category->category < b.category->category; });

@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/FeetInches.h"
 
+#include "base/MpfrLibrary.h"
 #include "conversion/EveryUnit.h"
 #include "conversion/QelkitUnits.h"
 #include "numtext/QelkitConvert.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
-
-#include <mpfr.h>
 
 namespace pelbrook {
 
@@ -79,10 +78,10 @@ std::string errorText(const RoundingError& error)
 // An MPFR number wide enough for every value below to be exact.
 class ExactNumber {
 public:
-    ExactNumber() { mpfr_init2(m_value, 256); }
+    ExactNumber() { Mpfr().init2(m_value, 256); }
     ExactNumber(const ExactNumber&) = delete;
     ExactNumber& operator=(const ExactNumber&) = delete;
-    ~ExactNumber() { mpfr_clear(m_value); }
+    ~ExactNumber() { Mpfr().clear(m_value); }
     operator mpfr_ptr() { return m_value; }
 
 private:
@@ -93,11 +92,11 @@ private:
 RoundingError twoDigits(mpfr_ptr error)
 {
     RoundingError rounded;
-    rounded.negative = mpfr_sgn(error) < 0;
+    rounded.negative = Mpfr().sgn(error) < 0;
     mpfr_exp_t exponent = 0;
-    char* digits = mpfr_get_str(nullptr, &exponent, 10, 2, error, MPFR_RNDN);
+    char* digits = Mpfr().get_str(nullptr, &exponent, 10, 2, error, MPFR_RNDN);
     rounded.digits = digits + (rounded.negative ? 1 : 0);
-    mpfr_free_str(digits);
+    Mpfr().free_str(digits);
     rounded.exponent = static_cast<long>(exponent) - 1;  // mpfr gives 0.59 × 10^-2
     return rounded;
 }
@@ -292,11 +291,11 @@ std::optional<FeetInches> ToFeetInches(Extended value, int inchesPerUnit, int de
     if (!std::isfinite(magnitude) || magnitude > kMaxFeet * 12 || !IsFeetInchesDenominator(denominator))
         return std::nullopt;
     ExactNumber marks;  // the true length in 1/denominator inches
-    mpfr_set_ld(marks, std::fabs(value), MPFR_RNDN);
-    mpfr_mul_si(marks, marks, static_cast<long>(inchesPerUnit) * denominator, MPFR_RNDN);
+    Mpfr().set_ld(marks, std::fabs(value), MPFR_RNDN);
+    Mpfr().mul_si(marks, marks, static_cast<long>(inchesPerUnit) * denominator, MPFR_RNDN);
     ExactNumber nearest;
-    mpfr_round(nearest, marks);  // halves away from zero
-    const auto parts = static_cast<std::int64_t>(mpfr_get_sj(nearest, MPFR_RNDN));
+    Mpfr().round(nearest, marks);  // halves away from zero
+    const auto parts = static_cast<std::int64_t>(Mpfr().get_sj(nearest, MPFR_RNDN));
     const std::int64_t perFoot = 12 * static_cast<std::int64_t>(denominator);
     FeetInches length;
     length.feet = parts / perFoot;
@@ -307,9 +306,9 @@ std::optional<FeetInches> ToFeetInches(Extended value, int inchesPerUnit, int de
     length.denominator = denominator / common;
     length.negative = value < 0 && parts != 0;
     ExactNumber error;  // shown less true, in inches, for the length's own sign
-    mpfr_sub(error, nearest, marks, MPFR_RNDN);
-    mpfr_div_si(error, error, value < 0 ? -denominator : denominator, MPFR_RNDN);
-    if (!mpfr_zero_p(error))
+    Mpfr().sub(error, nearest, marks, MPFR_RNDN);
+    Mpfr().div_si(error, error, value < 0 ? -denominator : denominator, MPFR_RNDN);
+    if (!Mpfr().zero_p(error))
         length.error = twoDigits(error);
     return length;
 }

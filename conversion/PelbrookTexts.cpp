@@ -3,6 +3,7 @@
 
 #include "conversion/OwnUnits.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,14 +33,24 @@ void CheckUnitCounts(const LanguageTextSet& set)
                                    + " do not match its unit count");
 }
 
+bool namesEveryCategory(const LanguageTextSet& set)
+{
+    return std::all_of(ConvertibleCategories().begin(), ConvertibleCategories().end(), [&](const CategoryInfo& info) {
+        return std::any_of(set.unitNames.begin(), set.unitNames.end(),
+                           [&](const CategoryUnitNames& names) { return names.category == info.category; });
+    });
+}
+
 }  // namespace
 
 std::span<const CategoryUnitNames> InternationalUnitNames()
 {
     static const auto tables = [] {
         std::vector<std::vector<std::string_view>> names;
+        names.reserve(ConvertibleCategories().size());
         for (const CategoryInfo& info : ConvertibleCategories()) {
             auto& category = names.emplace_back();
+            category.reserve(info.builtInUnits.size());
             for (const UnitRow& row : info.builtInUnits)
                 category.push_back(row.name);
         }
@@ -62,6 +73,8 @@ const InterfaceTexts& Texts()
 void LoadTextSet(const LanguageTextSet& set)
 {
     CheckUnitCounts(set);
+    if (namesEveryCategory(set))
+        SkipDefaultNames();
     for (const CategoryUnitNames& category : set.unitNames) {
         const auto table = UnitNameTable(category.category);
         for (std::size_t code = 0; code < category.names.size(); ++code)

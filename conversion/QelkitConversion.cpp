@@ -114,19 +114,28 @@ struct NameTables {
     std::array<std::string, kCategoryCount> categories;
 };
 
-NameTables& Names()
+// Never destroyed: freeing every name at exit would only slow the end of a short run.
+NameTables& SizedNames()
 {
-    static NameTables tables = [] {
-        NameTables t;
+    static NameTables& tables = *[] {
+        auto* t = new NameTables;
         for (const CategoryInfo& info : ConvertibleCategories())
-            t.units[static_cast<std::size_t>(info.category)].resize(info.builtInUnits.size());
+            t->units[static_cast<std::size_t>(info.category)].resize(info.builtInUnits.size());
         return t;
     }();
     return tables;
 }
 
-// Library start-up: the tables hold the defaults until a loader runs.
-const bool kDefaultsLoaded = (LoadLibraryDefaultNames(), true);
+// Whether the tables were filled: they take the defaults at first use, unless a whole name
+// set is loaded first, which would overwrite every one of them.
+bool gNamesFilled = false;
+
+NameTables& Names()
+{
+    if (!gNamesFilled)
+        LoadLibraryDefaultNames();
+    return SizedNames();
+}
 
 }  // namespace
 
@@ -198,7 +207,8 @@ std::span<std::string> UnitNameTable(TQelUnitCategory category)
 
 void SetUnitNameCount(TQelUnitCategory category, std::size_t count)
 {
-    Names().units.at(static_cast<std::size_t>(category)).resize(count);
+    // Room needs no names: the defaults, when they go in, fill only the built-in units' rows.
+    SizedNames().units.at(static_cast<std::size_t>(category)).resize(count);
 }
 
 std::span<std::string> CategoryNameTable()
@@ -206,9 +216,15 @@ std::span<std::string> CategoryNameTable()
     return Names().categories;
 }
 
+void SkipDefaultNames()
+{
+    gNamesFilled = true;
+}
+
 void LoadLibraryDefaultNames()
 {
-    NameTables& names = Names();
+    gNamesFilled = true;
+    NameTables& names = SizedNames();
     for (const CategoryInfo& info : ConvertibleCategories()) {
         auto& table = names.units[static_cast<std::size_t>(info.category)];
         for (const UnitRow& row : info.builtInUnits)

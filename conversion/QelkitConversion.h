@@ -371,7 +371,10 @@ std::span<std::string> UnitNameTable(TQelUnitCategory category);
 void SetUnitNameCount(TQelUnitCategory category, std::size_t count);
 std::span<std::string> CategoryNameTable();
 
-// Fills the name tables with the library's own default names, as at start-up.
+// Fills the name tables with the library's own default names, as they are at first use.
 void LoadLibraryDefaultNames();
+// Every built-in unit and category name is about to be written: the defaults need not go in
+// first if they have not yet.
+void SkipDefaultNames();
 
 }  // namespace pelbrook

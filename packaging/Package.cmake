@@ -22,8 +22,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # A component's CPACK_COMPONENT_<NAME>_DEPENDS becomes a dependency on that package, same version.
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+# Both programs open MPFR by its soname on first use (base/MpfrLibrary.cpp) rather than link
+# it, so dpkg-shlibdeps cannot see it: named here, at least the version the build was made with.
+set(PELBROOK_MPFR_DEPENDS "libmpfr6 (>= ${MPFR_VERSION})")
 
 set(CPACK_DEBIAN_CONVERTER_PACKAGE_NAME pelbrook-convert)
+set(CPACK_DEBIAN_CONVERTER_PACKAGE_DEPENDS ${PELBROOK_MPFR_DEPENDS})
 set(CPACK_DEBIAN_CONVERTER_DESCRIPTION [[command-line unit converter with 80-bit precision
 pelbrook-convert converts values between 613 units in 21 measurement
 categories, from acceleration to volume, in 80-bit extended arithmetic.
@@ -37,6 +41,7 @@ This package holds the converter alone; the window is in the package
 pelbrook.]])
 
 set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME pelbrook)
+set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS ${PELBROOK_MPFR_DEPENDS})
 set(CPACK_COMPONENT_WINDOW_DEPENDS converter)
 # xdg-utils opens the Readme, What's New and the settings folder; qt6-wayland lets the window
 # run on a Wayland desktop without the X11 compatibility layer.

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace pelbrook {
 
@@ -32,10 +32,12 @@ std::string environmentValue(const char* name)
 template <class Use>
 std::string fromPasswordEntry(Use use)
 {
-    std::vector<char> buffer(16384);
+    // The call writes the buffer; clearing it first would cost more than the look-up.
+    constexpr std::size_t BufferSize = 16384;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
     passwd entry{};
     passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+    if (::getpwuid_r(::getuid(), &entry, buffer.get(), BufferSize, &found) != 0 || !found)
         return {};
     const char* text = use(*found);
     return text ? std::string(text) : std::string{};

@@ -78,6 +78,8 @@ const ErrorCase kErrors[] = {
     {"unknown unit", "furlongz", nullptr, "unknown unit 'furlongz'"},
     {"unit outside the category", "Feet", "Mass", "unknown unit 'Feet' in category Mass"},
     {"symbols keep their case", "FT", nullptr, "unknown unit 'FT'"},
+    {"an enumerator cut short", "edtFee", nullptr, "unknown unit 'edtFee'"},
+    {"an enumerator run on", "EDTFEETS", nullptr, "unknown unit 'EDTFEETS'"},
     {"control characters escaped", "m\x1b[2J", nullptr, "unknown unit 'm\\x1b[2J'"},
     {"name in three categories", "points", nullptr,
      "ambiguous unit 'points', it may mean: Points [Distance (Length)], Points [Mass], Points [Angles]; "
@@ -104,6 +106,8 @@ TEST_F(UnitMatching, CategoriesByCaptionNameOrEnumerator)
     EXPECT_EQ(m_index.category("Lum. Intensity").category, TQelUnitCategory::eucLuminousIntensity);
     EXPECT_THROW(m_index.category("Luminance"), UsageError);  // a category without units
     EXPECT_THROW(m_index.category("Length"), UsageError);
+    EXPECT_THROW(m_index.category("eucDistanc"), UsageError);
+    EXPECT_THROW(m_index.category("eucDistances"), UsageError);
 }
 
 TEST_F(UnitMatching, DisplayNamesFollowTheChosenSet)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Pelbrook unit conversion utility. Licensed under the MIT licence.
 # Builds the Debian packages into a scratch folder and checks each from outside: its name and
-# version, its dependencies (taken from the linked libraries, each package named once; the
-# converter's name no Qt library, the window's name the converter of the same version), the
-# files of its part of the installation and no others, its copyright and changelog, the
-# hardening of its program and no compiler identification in it, lintian --pedantic without
-# an error or a warning, and the converter working from the unpacked package.
+# version, its dependencies (taken from the linked libraries, with MPFR, which the programs open
+# at run time; each package named once; the converter's name no Qt library, the window's name
+# the converter of the same version), the files of its part of the installation and no others,
+# its copyright and changelog, the hardening of its program and no compiler identification in
+# it, lintian --pedantic without an error or a warning, and the converter working from the
+# unpacked package.
 # Usage: deb_package_test.sh BUILD_DIR PACKAGE_VERSION WINDOW(ON|OFF)
 set -uo pipefail
 
@@ -50,13 +51,16 @@ for package in "${!components[@]}"; do
   needed=$(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}')
   case $package in
     pelbrook-convert)
-      depends_on "$depends" libc6 libstdc++6
+      depends_on "$depends" libc6 libstdc++6 libmpfr6
       [[ $depends != *qt* && $needed != *Qt* ]] || fail "the converter needs Qt: $depends; $needed"
       result=$("$program" 3 ft m) || fail "the packaged pelbrook-convert failed"
       [[ $result == 0.9144 ]] || fail "packaged pelbrook-convert 3 ft m gave '$result'"
+      # MPFR is opened at run time, not linked: a correctly rounded function finds it.
+      result=$("$program" --eval 'sin(0.5)') || fail "the packaged pelbrook-convert could not evaluate sin"
+      [[ $result == 0.479425538604203 ]] || fail "packaged pelbrook-convert --eval 'sin(0.5)' gave '$result'"
       ;;
     pelbrook)
-      depends_on "$depends" "pelbrook-convert (= $version)" libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6
+      depends_on "$depends" "pelbrook-convert (= $version)" libc6 libstdc++6 libmpfr6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6
       [[ $(field Recommends) == "xdg-utils, qt6-wayland" ]] || fail "pelbrook recommends '$(field Recommends)'"
       ;;
   esac
