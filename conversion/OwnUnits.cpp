@@ -151,6 +151,8 @@ private:
 
     Chains definer(const OwnUnit& unit)
     {
+        if (unit.definedBy.empty())
+            throw EOwnUnitRefused("The unit " + quoted(unit.name) + " names no unit it is defined by.");
         for (const UnitRow& row : m_info.builtInUnits)
             if (sameIgnoringCase(row.enumerator, unit.definedBy))
                 return {row.toBase, row.fromBase};
