@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "calculator/QelkitExpression.h"
 
+#include "base/AsciiCase.h"
 #include "numtext/QelkitConvert.h"
 
 #include <array>
@@ -63,11 +64,6 @@ bool isDigit(char ch)
     return ch >= '0' && ch <= '9';
 }
 
-char lowered(char ch)
-{
-    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
 bool isExponentSign(char code)
 {
     return code == '+' || code == '-';
@@ -128,7 +124,7 @@ private:
             return;
         }
         const std::size_t minus = MinusLength(rest);
-        const char ch = minus > 0 ? '-' : lowered(rest.front());
+        const char ch = minus > 0 ? '-' : LowerAscii(rest.front());
         if (m_word.empty() && startsNumber(ch)) {
             takeNumber(rest);
         } else if (ch == m_thousandSeparator) {

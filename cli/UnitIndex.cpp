@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "cli/UnitIndex.h"
 
+#include "base/AsciiCase.h"
 #include "cli/CliErrors.h"
 #include "cli/EchoedText.h"
 #include "conversion/OwnUnits.h"
@@ -54,16 +55,11 @@ std::string listOf(const std::vector<UnitRef>& units)
     return list;
 }
 
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The name equals the lower-case text without regard to ASCII case.
 bool sameLowered(std::string_view name, std::string_view lowered)
 {
     return name.size() == lowered.size()
-        && std::equal(name.begin(), name.end(), lowered.begin(), [](char n, char l) { return lowerAscii(n) == l; });
+        && std::equal(name.begin(), name.end(), lowered.begin(), [](char n, char l) { return LowerAscii(n) == l; });
 }
 
 // The same for a stored C string, read only as far as it agrees: most differ at once, and
@@ -71,7 +67,7 @@ bool sameLowered(std::string_view name, std::string_view lowered)
 bool sameLowered(const char* name, std::string_view lowered)
 {
     for (const char l : lowered)
-        if (*name == '\0' || lowerAscii(*name++) != l)
+        if (*name == '\0' || LowerAscii(*name++) != l)
             return false;
     return *name == '\0';
 }

@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/EveryUnit.h"
 
+#include "base/AsciiCase.h"
 #include "base/MathError.h"
 #include "conversion/QelkitConvertors.h"
 
@@ -10,10 +11,10 @@ namespace pelbrook {
 
 namespace {
 
+// Bytes past ASCII sort after it, as unsigned.
 unsigned char foldedCase(char c)
 {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+    return static_cast<unsigned char>(LowerAscii(c));
 }
 
 }  // namespace

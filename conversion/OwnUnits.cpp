@@ -1,9 +1,9 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/OwnUnits.h"
 
+#include "base/AsciiCase.h"
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_US.h"
-#include "conversion/UnitSearch.h"
 #include "numtext/QelkitConvert.h"
 
 #include <algorithm>
@@ -39,11 +39,6 @@ std::string quoted(std::string_view text)
     return q.append(text).append(1, '"');
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return LowerCaseAscii(a) == LowerCaseAscii(b);
-}
-
 std::string categoryName(TQelUnitCategory category)
 {
     return CategoryNameTable()[slot(category)];
@@ -70,16 +65,17 @@ std::span<const std::string_view> namesIn(std::span<const CategoryUnitNames> set
 bool builtInHasName(const CategoryInfo& info, std::string_view name)
 {
     const auto named = [&](std::span<const std::string_view> names) {
-        return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return sameIgnoringCase(n, name); });
+        return std::any_of(names.begin(), names.end(),
+                           [&](std::string_view n) { return SameIgnoringAsciiCase(n, name); });
     };
     return named(namesIn(InternationalUnitNames(), info.category)) || named(namesIn(USUnitNames(), info.category))
         || std::any_of(info.builtInUnits.begin(), info.builtInUnits.end(),
-                       [&](const UnitRow& row) { return sameIgnoringCase(row.enumerator, name); });
+                       [&](const UnitRow& row) { return SameIgnoringAsciiCase(row.enumerator, name); });
 }
 
 bool ownHasName(const OwnUnit& unit, std::string_view name)
 {
-    return sameIgnoringCase(unit.name, name) || sameIgnoringCase(unit.USName(), name);
+    return SameIgnoringAsciiCase(unit.name, name) || SameIgnoringAsciiCase(unit.USName(), name);
 }
 
 bool hasControlCharacter(std::string_view text)
@@ -154,10 +150,10 @@ private:
         if (unit.definedBy.empty())
             throw EOwnUnitRefused("The unit " + quoted(unit.name) + " names no unit it is defined by.");
         for (const UnitRow& row : m_info.builtInUnits)
-            if (sameIgnoringCase(row.enumerator, unit.definedBy))
+            if (SameIgnoringAsciiCase(row.enumerator, unit.definedBy))
                 return {row.toBase, row.fromBase};
         for (std::size_t i = 0; i < m_own.size(); ++i)
-            if (sameIgnoringCase(m_own[i]->name, unit.definedBy))
+            if (SameIgnoringAsciiCase(m_own[i]->name, unit.definedBy))
                 return of(i);
         throw EOwnUnitRefused("The unit " + quoted(unit.name) + " is defined through " + quoted(unit.definedBy)
                               + ", which is no unit of " + categoryName(m_info.category) + ".");
@@ -278,7 +274,7 @@ void OwnUnitSet::Replace(TQelUnitCategory category, int code, OwnUnit unit)
     unit.category = category;
     unit.storedAs = units[at].storedAs;
     for (OwnUnit& other : units)
-        if (other.category == category && sameIgnoringCase(other.definedBy, units[at].name))
+        if (other.category == category && SameIgnoringAsciiCase(other.definedBy, units[at].name))
             other.definedBy = unit.name;
     units[at] = std::move(unit);
     check(units, at);
@@ -291,7 +287,7 @@ void OwnUnitSet::Remove(TQelUnitCategory category, int code)
     std::string dependants;
     int count = 0;
     for (const OwnUnit& other : m_units)
-        if (other.category == category && sameIgnoringCase(other.definedBy, m_units[at].name))
+        if (other.category == category && SameIgnoringAsciiCase(other.definedBy, m_units[at].name))
             dependants += (count++ == 0 ? "" : ", ") + quoted(other.name);
     if (count > 0)
         throw EOwnUnitRefused("The unit " + quoted(m_units[at].name) + " cannot be deleted: " + dependants

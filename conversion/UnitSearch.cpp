@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "conversion/UnitSearch.h"
 
+#include "base/AsciiCase.h"
 #include "conversion/OwnUnits.h"
 #include "conversion/PelbrookTexts.h"
 #include "conversion/Pelbrook_US.h"
@@ -139,9 +140,7 @@ std::span<const UnitSymbol> UnitSymbols()
 std::string LowerCaseAscii(std::string_view text)
 {
     std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
     return lower;
 }
 

@@ -1,6 +1,8 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "look/QelkitColorNames.h"
 
+#include "base/AsciiCase.h"
+
 #include <array>
 #include <cstdio>
 
@@ -30,18 +32,6 @@ constexpr std::array<NamedColour, 52> Names{{
 }};
 // clang-format on
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::span<const NamedColour> ColourNames()
@@ -63,7 +53,7 @@ std::string ColourToText(TQelColor colour)
 std::optional<TQelColor> ColourFromName(std::string_view name)
 {
     for (const NamedColour& named : Names) {
-        if (equalIgnoringCase(named.name, name))
+        if (SameIgnoringAsciiCase(named.name, name))
             return named.colour;
     }
     return std::nullopt;

@@ -1,6 +1,8 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "settings/IniText.h"
 
+#include "base/AsciiCase.h"
+
 #include <algorithm>
 
 namespace pelbrook {
@@ -10,13 +12,6 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Blanks = " \t\r\f\v";
 constexpr std::string_view MultiLineMark = "<<<";
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -128,8 +123,8 @@ std::optional<std::size_t> IniText::find(std::string_view section, std::string_v
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
         if (item.kind == Item::Kind::Section)
-            inSection = sameIgnoringCase(item.name, section);
-        else if (inSection && item.kind == Item::Kind::Entry && sameIgnoringCase(item.name, key))
+            inSection = SameIgnoringAsciiCase(item.name, section);
+        else if (inSection && item.kind == Item::Kind::Entry && SameIgnoringAsciiCase(item.name, key))
             found = i;
     }
     return found;
@@ -178,7 +173,7 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
         if (item.kind == Item::Kind::Section)
-            inSection = sameIgnoringCase(item.name, section);
+            inSection = SameIgnoringAsciiCase(item.name, section);
         if (inSection && item.kind != Item::Kind::Other)
             insertAt = i + 1;
     }
@@ -213,7 +208,7 @@ std::vector<std::string> IniText::Sections() const
     for (const Item& item : m_items)
         if (item.kind == Item::Kind::Section
             && std::none_of(sections.begin(), sections.end(),
-                            [&](const std::string& name) { return sameIgnoringCase(name, item.name); }))
+                            [&](const std::string& name) { return SameIgnoringAsciiCase(name, item.name); }))
             sections.push_back(item.name);
     return sections;
 }
@@ -224,7 +219,7 @@ void IniText::RemoveSection(std::string_view section)
     bool inSection = false;
     for (Item& item : m_items) {
         if (item.kind == Item::Kind::Section) {
-            inSection = sameIgnoringCase(item.name, section);
+            inSection = SameIgnoringAsciiCase(item.name, section);
             if (inSection && !kept.empty() && kept.back().kind == Item::Kind::Other
                 && trimmed(withoutLineEnd(kept.back().bytes)).empty())
                 kept.pop_back();

@@ -1,7 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "settings/OwnUnitsFile.h"
 
-#include "conversion/UnitSearch.h"
+#include "base/AsciiCase.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ std::optional<TQelUnitCategory> categoryNamed(std::string_view enumerator)
 {
     for (int code = 0; code < kCategoryCount; ++code) {
         const auto category = static_cast<TQelUnitCategory>(code);
-        if (LowerCaseAscii(CategoryEnumerator(category)) == LowerCaseAscii(enumerator))
+        if (SameIgnoringAsciiCase(CategoryEnumerator(category), enumerator))
             return category;
     }
     return std::nullopt;
@@ -58,7 +58,7 @@ OwnUnit unitOf(const IniText& ini, const std::string& section)
 // The number N of a section "Unit N", or 0.
 int sectionNumber(std::string_view section)
 {
-    if (LowerCaseAscii(section.substr(0, kSectionPrefix.size())) != LowerCaseAscii(kSectionPrefix))
+    if (!SameIgnoringAsciiCase(section.substr(0, kSectionPrefix.size()), kSectionPrefix))
         return 0;
     const std::string_view digits = section.substr(kSectionPrefix.size());
     int number = 0;
@@ -86,7 +86,7 @@ bool throughSkipped(const OwnUnit& unit, const std::list<Entry>& skipped)
 {
     return std::any_of(skipped.begin(), skipped.end(), [&](const Entry& other) {
         return &other.unit != &unit && other.unit.category == unit.category
-            && LowerCaseAscii(other.unit.name) == LowerCaseAscii(unit.definedBy);
+            && SameIgnoringAsciiCase(other.unit.name, unit.definedBy);
     });
 }
 
@@ -177,9 +177,8 @@ void OwnUnitsFile::Save(OwnUnitSet& units)
     std::vector<OwnUnit> written = units.Units();
     m_file.Update([&](IniText& ini) {
         for (const std::string& section : m_sections)
-            if (std::none_of(written.begin(), written.end(), [&](const OwnUnit& unit) {
-                    return LowerCaseAscii(unit.storedAs) == LowerCaseAscii(section);
-                }))
+            if (std::none_of(written.begin(), written.end(),
+                             [&](const OwnUnit& unit) { return SameIgnoringAsciiCase(unit.storedAs, section); }))
                 ini.RemoveSection(section);
         int last = 0;
         for (const std::string& section : ini.Sections())
