@@ -48,13 +48,14 @@ unset DISPLAY
 
 XDG_CONFIG_HOME=$runtime/config "$pelbrook" 2>"$runtime/pelbrook.err" &
 pelbrook_pid=$!
-# Up once it catches SIGTERM, which it starts doing after its window is made.
+# Up once it catches SIGTERM, which it starts doing after its window is made. A loaded machine
+# under the sanitizers can take long to get there; the wait ends as soon as it does.
 catches_term() {
   local caught
   caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pelbrook_pid/status" 2>/dev/null) || return 1
   (( (16#${caught:-0} >> 14) & 1 ))
 }
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
   catches_term && break
   kill -0 "$pelbrook_pid" 2>/dev/null || break
   sleep 0.1
