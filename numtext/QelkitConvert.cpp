@@ -323,6 +323,52 @@ FloatTextReading extendedMagnitude(DecimalMantissa mantissa, Extended& magnitude
     return FloatTextReading::Read;
 }
 
+// A mantissa and the sign read in front of it or around it.
+struct SignedMantissa {
+    DecimalMantissa mantissa;
+    bool negative = false;
+};
+
+// The value of the mantissa with its sign; 0 when it is out of range.
+FloatTextReading signedValue(SignedMantissa number, Extended& value)
+{
+    Extended magnitude = 0;
+    const FloatTextReading reading = extendedMagnitude(std::move(number.mantissa), magnitude);
+    if (reading == FloatTextReading::Read)
+        value = number.negative ? -magnitude : magnitude;
+    return reading;
+}
+
+// -12.25, 7, .5: digits with at most one decimal separator and a minus in front, the form
+// nearly every number in a batch has, read in one pass. The general reading comes to the
+// same mantissa for them, as nothing in them is a blank, bracket, mark or group separator;
+// a decimal separator other than '.' or ',', or one the thousands separator shares, is
+// left to the general reading.
+std::optional<SignedMantissa> plainDecimal(std::string_view text)
+{
+    const char decimal = state.decimalSeparator;
+    if ((decimal != '.' && decimal != ',') || decimal == state.thousandSeparator)
+        return std::nullopt;
+    SignedMantissa number;
+    number.negative = text.starts_with('-');
+    text.remove_prefix(number.negative ? 1 : 0);
+    number.mantissa.digits.reserve(text.size());
+    bool point = false;
+    for (const char c : text) {
+        if (isDigit(c)) {
+            number.mantissa.digits += c;
+            number.mantissa.scale -= point ? 1 : 0;
+        } else if (c == decimal && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (number.mantissa.digits.empty())
+        return std::nullopt;
+    return number;
+}
+
 // The text with each U+2212 as "-", so the marks and signs below see one minus.
 std::string withAsciiMinus(std::string_view text)
 {
@@ -621,6 +667,8 @@ FloatTextReading ReadFloatText(std::string_view text, Extended& value)
 {
     // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  1,5, 3.5E+ and 1E5000 refused
     value = 0;
+    if (const std::optional<SignedMantissa> plain = plainDecimal(text))
+        return signedValue(*plain, value);
     if (bracketInsideNumber(text))
         return FloatTextReading::NoNumber;
     bool negative = false;
@@ -639,11 +687,7 @@ FloatTextReading ReadFloatText(std::string_view text, Extended& value)
         return literal.reading;
     if (literal.length < rest.size())
         return leftOver(rest.substr(literal.length));
-    Extended magnitude = 0;
-    const FloatTextReading reading = extendedMagnitude(mantissaOf(literal.plain), magnitude);
-    if (reading == FloatTextReading::Read)
-        value = negative ? -magnitude : magnitude;
-    return reading;
+    return signedValue({mantissaOf(literal.plain), negative}, value);
 }
 
 bool ParseFloatText(std::string_view text, Extended& value)
