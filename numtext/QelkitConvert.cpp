@@ -87,7 +87,19 @@ int shownDecimals(int decimals)
     return std::clamp(decimals, 0, kSignificantDigits);
 }
 
-FixedText fixedText(Extended value, int decimals)
+// Whether a fixed text is padded with zeros to its number of decimals, or ends at its last
+// digit that is not zero (as trimmedFraction would cut it, without the zeros written first).
+enum class FractionZeros : std::uint8_t { Padded, Dropped };
+
+// The decimals a number shows: up to `decimals`, or only up to its last digit.
+int decimalsShown(const DecimalDigits& number, int decimals, FractionZeros zeros)
+{
+    if (zeros == FractionZeros::Padded)
+        return decimals;
+    return std::min(decimals, std::max(static_cast<int>(number.digits.size()) - number.exponent, 0));
+}
+
+FixedText fixedText(Extended value, int decimals, FractionZeros zeros)
 {
     if (auto text = nonFiniteText(value))
         return {*text};
@@ -104,8 +116,8 @@ FixedText fixedText(Extended value, int decimals)
         const char separator = state.decimalSeparator;
         return {sign + scientificLayout(number, fractionDigits, style, separator), true};
     }
-    // 1234.5 at 2 decimals -> 1234.50;  -0.001 at 2 decimals -> 0.00
-    return {sign + fixedLayout(number, d, state.decimalSeparator)};
+    // 1234.5 at 2 decimals -> 1234.50 (zeros dropped: 1234.5);  -0.001 at 2 decimals -> 0.00 (0)
+    return {sign + fixedLayout(number, decimalsShown(number, d, zeros), state.decimalSeparator)};
 }
 
 bool blankForZero(Extended value)
@@ -118,11 +130,11 @@ bool plusSignFor(Extended value)
     return state.showPlusSign && value > 0;
 }
 
-FixedText formatFixed(Extended value, int decimals)
+FixedText formatFixed(Extended value, int decimals, FractionZeros zeros)
 {
     if (blankForZero(value))
         return {};
-    FixedText fixed = fixedText(value, decimals);
+    FixedText fixed = fixedText(value, decimals, zeros);
     if (plusSignFor(value))
         fixed.text.insert(0, 1, '+');
     return fixed;
@@ -143,7 +155,7 @@ FixedText formatGrouped(Extended value, int decimals, bool lakh)
 {
     if (blankForZero(value))
         return {};
-    FixedText fixed = fixedText(std::fabs(value), decimals);
+    FixedText fixed = fixedText(std::fabs(value), decimals, FractionZeros::Padded);
     if (!fixed.exponentForm) {
         // 1234567.5 -> "1234567" ".5" -> 1,234,567.5
         const std::string_view text = fixed.text;
@@ -581,12 +593,15 @@ void GroupDigits(std::string& digits, bool lakh)
 
 std::string FloatToFixedText(Extended value, int decimals)
 {
-    return formatFixed(value, decimals).text;
+    return formatFixed(value, decimals, FractionZeros::Padded).text;
 }
 
 std::string FloatToFixedTextTrimmed(Extended value, int decimals)
 {
-    return trimmedFraction(formatFixed(value, decimals), decimals);
+    // A digit as the decimal separator, only ever a mistake, is cut from the padded text as
+    // it always was; with any other the text without its fraction zeros is the same text.
+    const FractionZeros zeros = isDigit(state.decimalSeparator) ? FractionZeros::Padded : FractionZeros::Dropped;
+    return trimmedFraction(formatFixed(value, decimals, zeros), decimals);
 }
 
 std::string FloatToGroupedText(Extended value, int decimals, bool lakh)
