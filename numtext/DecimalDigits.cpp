@@ -103,7 +103,7 @@ DecimalDigits exactDigits(Extended magnitude)
     // -> {"1", 0}
     int frexpExponent = 0;
     const Extended fraction = std::frexp(magnitude, &frexpExponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const auto significand = static_cast<std::uint64_t>(fraction * 0x1p64L);  // exact: a power of two
     const int binaryScale = frexpExponent - 64;
 
     // floor(e * log10 2) for the binary exponent e, exact over the whole range. The value's
