@@ -682,8 +682,8 @@ FloatTextReading ReadFloatText(std::string_view text, Extended& value)
 {
     // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  1,5, 3.5E+ and 1E5000 refused
     value = 0;
-    if (const std::optional<SignedMantissa> plain = plainDecimal(text))
-        return signedValue(*plain, value);
+    if (std::optional<SignedMantissa> plain = plainDecimal(text))
+        return signedValue(std::move(*plain), value);
     if (bracketInsideNumber(text))
         return FloatTextReading::NoNumber;
     bool negative = false;
