@@ -8,6 +8,8 @@
 #include "conversion/FeetInches.h"
 #include "numtext/QelkitConvert.h"
 
+#include <algorithm>
+
 namespace pelbrook {
 
 namespace {
@@ -32,13 +34,20 @@ TQelBaseConvertor::Outcome UnitPair::convert(Extended value)
 
 namespace {
 
+bool isDigitCode(char code)
+{
+    return code >= '0' && code <= '9';
+}
+
 // A plain number goes straight to the number-text parser, which is much faster than a
 // replay on the engine; anything else, brackets included, is an expression, as in the
 // "From" field (the parser would read "(5)" as an accounting -5).
 bool isPlainNumber(std::string_view text)
 {
-    const std::string numberCharacters = std::string("0123456789eE+-") + ThousandSeparator() + DecimalSeparator();
-    return text.find_first_not_of(numberCharacters) == std::string_view::npos;
+    const auto numberCharacter = [thousands = ThousandSeparator(), decimal = DecimalSeparator()](char c) {
+        return isDigitCode(c) || c == 'e' || c == 'E' || c == '+' || c == '-' || c == thousands || c == decimal;
+    };
+    return std::all_of(text.begin(), text.end(), numberCharacter);
 }
 
 ValueReading refused(std::string problem)
@@ -49,11 +58,6 @@ ValueReading refused(std::string problem)
 ValueReading overflow()
 {
     return refused(EOverflow().what());
-}
-
-bool isDigitCode(char code)
-{
-    return code >= '0' && code <= '9';
 }
 
 // pi, rnd and mr give a value without a digit typed.

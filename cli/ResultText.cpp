@@ -34,7 +34,9 @@ std::string formatMagnitude(Extended magnitude, const OutputFormat& format)
                        : FloatToFixedText(magnitude, *format.decimals);
     std::string text = grouped ? FloatToGroupedTextTrimmed(magnitude, kMaxDecimals, format.lakh)
                                : FloatToFixedTextTrimmed(magnitude, kMaxDecimals);
-    return text == "0" && magnitude != 0 ? exponentText(magnitude) : text;
+    if (text == "0" && magnitude != 0)
+        return exponentText(magnitude);
+    return text;  // moved, where a conditional expression would copy it
 }
 
 std::string formatExact(Extended value, const OutputFormat& format)
@@ -59,8 +61,10 @@ std::string formatResult(Extended value, const OutputFormat& format)
     if (format.exact)
         return formatExact(value, format);
     const bool negative = !(value >= 0);
-    const std::string magnitude = formatMagnitude(negative ? -value : value, format);
-    return negative ? "-" + magnitude : magnitude;
+    std::string text = formatMagnitude(negative ? -value : value, format);
+    if (negative)
+        return "-" + text;
+    return text;
 }
 
 void useScriptSeparators(bool lakh)

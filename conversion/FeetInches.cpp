@@ -338,8 +338,14 @@ std::string FeetInchesText(const FeetInches& length)
     return text;
 }
 
+// Every foot and inch mark holds one of these bytes, in either case; 0xE2 leads ′ and ″.
+constexpr std::string_view kMarkBytes = "fFiI'\"\xe2";
+
 std::optional<Extended> ReadFeetInches(std::string_view text)
 {
+    // A length needs a mark, so a plain number (most of a batch) is no length at a glance.
+    if (text.find_first_of(kMarkBytes) == std::string_view::npos)
+        return std::nullopt;
     Reader reader(text);
     const bool negative = reader.take({"-", "−"});
     Extended inches = 0;

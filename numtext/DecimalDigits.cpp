@@ -103,7 +103,7 @@ DecimalDigits exactDigits(Extended magnitude)
     // -> {"1", 0}
     int frexpExponent = 0;
     const Extended fraction = std::frexp(magnitude, &frexpExponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const auto significand = static_cast<std::uint64_t>(fraction * 0x1p64L);  // exact: a power of two
     const int binaryScale = frexpExponent - 64;
 
     // floor(e * log10 2) for the binary exponent e, exact over the whole range. The value's
@@ -124,9 +124,10 @@ DecimalDigits exactDigits(Extended magnitude)
     }
     std::array<char, kSignificantDigits> text{};
     std::to_chars(text.data(), text.data() + text.size(), rounded);
-    DecimalDigits number{std::string(text.data(), text.size()), exponent};
-    dropTrailingZeros(number);
-    return number;
+    // The trailing zeros go before the string is made (the first digit is never 0): most
+    // results then fit in the string itself, with no allocation.
+    const std::string_view digits(text.data(), text.size());
+    return {std::string(digits.substr(0, digits.find_last_not_of('0') + 1)), exponent};
 }
 
 }  // namespace

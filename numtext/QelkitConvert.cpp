@@ -87,7 +87,19 @@ int shownDecimals(int decimals)
     return std::clamp(decimals, 0, kSignificantDigits);
 }
 
-FixedText fixedText(Extended value, int decimals)
+// Whether a fixed text is padded with zeros to its number of decimals, or ends at its last
+// digit that is not zero (as trimmedFraction would cut it, without the zeros written first).
+enum class FractionZeros : std::uint8_t { Padded, Dropped };
+
+// The decimals a number shows: up to `decimals`, or only up to its last digit.
+int decimalsShown(const DecimalDigits& number, int decimals, FractionZeros zeros)
+{
+    if (zeros == FractionZeros::Padded)
+        return decimals;
+    return std::min(decimals, std::max(static_cast<int>(number.digits.size()) - number.exponent, 0));
+}
+
+FixedText fixedText(Extended value, int decimals, FractionZeros zeros)
 {
     if (auto text = nonFiniteText(value))
         return {*text};
@@ -104,8 +116,8 @@ FixedText fixedText(Extended value, int decimals)
         const char separator = state.decimalSeparator;
         return {sign + scientificLayout(number, fractionDigits, style, separator), true};
     }
-    // 1234.5 at 2 decimals -> 1234.50;  -0.001 at 2 decimals -> 0.00
-    return {sign + fixedLayout(number, d, state.decimalSeparator)};
+    // 1234.5 at 2 decimals -> 1234.50 (zeros dropped: 1234.5);  -0.001 at 2 decimals -> 0.00 (0)
+    return {sign + fixedLayout(number, decimalsShown(number, d, zeros), state.decimalSeparator)};
 }
 
 bool blankForZero(Extended value)
@@ -118,11 +130,11 @@ bool plusSignFor(Extended value)
     return state.showPlusSign && value > 0;
 }
 
-FixedText formatFixed(Extended value, int decimals)
+FixedText formatFixed(Extended value, int decimals, FractionZeros zeros)
 {
     if (blankForZero(value))
         return {};
-    FixedText fixed = fixedText(value, decimals);
+    FixedText fixed = fixedText(value, decimals, zeros);
     if (plusSignFor(value))
         fixed.text.insert(0, 1, '+');
     return fixed;
@@ -143,7 +155,7 @@ FixedText formatGrouped(Extended value, int decimals, bool lakh)
 {
     if (blankForZero(value))
         return {};
-    FixedText fixed = fixedText(std::fabs(value), decimals);
+    FixedText fixed = fixedText(std::fabs(value), decimals, FractionZeros::Padded);
     if (!fixed.exponentForm) {
         // 1234567.5 -> "1234567" ".5" -> 1,234,567.5
         const std::string_view text = fixed.text;
@@ -321,6 +333,52 @@ FloatTextReading extendedMagnitude(DecimalMantissa mantissa, Extended& magnitude
         return FloatTextReading::TooSmall;
     magnitude = value;
     return FloatTextReading::Read;
+}
+
+// A mantissa and the sign read in front of it or around it.
+struct SignedMantissa {
+    DecimalMantissa mantissa;
+    bool negative = false;
+};
+
+// The value of the mantissa with its sign; 0 when it is out of range.
+FloatTextReading signedValue(SignedMantissa number, Extended& value)
+{
+    Extended magnitude = 0;
+    const FloatTextReading reading = extendedMagnitude(std::move(number.mantissa), magnitude);
+    if (reading == FloatTextReading::Read)
+        value = number.negative ? -magnitude : magnitude;
+    return reading;
+}
+
+// -12.25, 7, .5: digits with at most one decimal separator and a minus in front, the form
+// nearly every number in a batch has, read in one pass. The general reading comes to the
+// same mantissa for them, as nothing in them is a blank, bracket, mark or group separator;
+// a decimal separator other than '.' or ',', or one the thousands separator shares, is
+// left to the general reading.
+std::optional<SignedMantissa> plainDecimal(std::string_view text)
+{
+    const char decimal = state.decimalSeparator;
+    if ((decimal != '.' && decimal != ',') || decimal == state.thousandSeparator)
+        return std::nullopt;
+    SignedMantissa number;
+    number.negative = text.starts_with('-');
+    text.remove_prefix(number.negative ? 1 : 0);
+    number.mantissa.digits.reserve(text.size());
+    bool point = false;
+    for (const char c : text) {
+        if (isDigit(c)) {
+            number.mantissa.digits += c;
+            number.mantissa.scale -= point ? 1 : 0;
+        } else if (c == decimal && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (number.mantissa.digits.empty())
+        return std::nullopt;
+    return number;
 }
 
 // The text with each U+2212 as "-", so the marks and signs below see one minus.
@@ -535,12 +593,15 @@ void GroupDigits(std::string& digits, bool lakh)
 
 std::string FloatToFixedText(Extended value, int decimals)
 {
-    return formatFixed(value, decimals).text;
+    return formatFixed(value, decimals, FractionZeros::Padded).text;
 }
 
 std::string FloatToFixedTextTrimmed(Extended value, int decimals)
 {
-    return trimmedFraction(formatFixed(value, decimals), decimals);
+    // A digit as the decimal separator, only ever a mistake, is cut from the padded text as
+    // it always was; with any other the text without its fraction zeros is the same text.
+    const FractionZeros zeros = isDigit(state.decimalSeparator) ? FractionZeros::Padded : FractionZeros::Dropped;
+    return trimmedFraction(formatFixed(value, decimals, zeros), decimals);
 }
 
 std::string FloatToGroupedText(Extended value, int decimals, bool lakh)
@@ -621,6 +682,8 @@ FloatTextReading ReadFloatText(std::string_view text, Extended& value)
 {
     // (1,234.5) -> -1234.5;  50% -> 50;  12.- -> -12;  1,5, 3.5E+ and 1E5000 refused
     value = 0;
+    if (std::optional<SignedMantissa> plain = plainDecimal(text))
+        return signedValue(std::move(*plain), value);
     if (bracketInsideNumber(text))
         return FloatTextReading::NoNumber;
     bool negative = false;
@@ -639,11 +702,7 @@ FloatTextReading ReadFloatText(std::string_view text, Extended& value)
         return literal.reading;
     if (literal.length < rest.size())
         return leftOver(rest.substr(literal.length));
-    Extended magnitude = 0;
-    const FloatTextReading reading = extendedMagnitude(mantissaOf(literal.plain), magnitude);
-    if (reading == FloatTextReading::Read)
-        value = negative ? -magnitude : magnitude;
-    return reading;
+    return signedValue({mantissaOf(literal.plain), negative}, value);
 }
 
 bool ParseFloatText(std::string_view text, Extended& value)

@@ -171,6 +171,8 @@ TEST_F(FeetInchesTest, ReadsTheUsualForms)
         {"4 inch", 4},
         {"5' 6", 66},
         {"3 FT 2 IN", 38},
+        {"3 FT", 36},
+        {"7 In", 7},
     };
     for (const auto& c : cases) {
         const auto inches = ReadFeetInches(c.text);
@@ -181,7 +183,8 @@ TEST_F(FeetInchesTest, ReadsTheUsualForms)
 
 TEST_F(FeetInchesTest, RefusesOtherText)
 {
-    for (const char* text : {"", "3", "4+1/12", "3 ft 2 ft", "ft", "3 feets", "3'x", "1/0\"", "2 in 3", "' 3"})
+    for (const char* text :
+         {"", "3", "4+1/12", "3 ft 2 ft", "ft", "3 feets", "3'x", "1/0\"", "2 in 3", "' 3", "3.5", "-12.25"})
         EXPECT_FALSE(ReadFeetInches(text)) << text;
 }
 

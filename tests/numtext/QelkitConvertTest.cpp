@@ -1,10 +1,13 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "tests/numtext/NumberTextFixture.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pelbrook {
 namespace {
@@ -86,6 +89,47 @@ TEST_F(NumberText, TrimmedFixedTextDropsFractionZeros)
     for (const FloatRow& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FloatToFixedTextTrimmed(row.value, row.decimals), row.expected);
+    }
+}
+
+// The padded text with the zeros that end its fraction, and then a bare separator, cut off.
+std::string withoutFractionZeros(const std::string& padded, char separator)
+{
+    const std::size_t point = padded.find(separator);
+    if (point == std::string::npos || padded.find('E') != std::string::npos)
+        return padded;
+    std::size_t end = padded.size();
+    while (end > point + 1 && padded[end - 1] == '0')
+        --end;
+    return padded.substr(0, end == point + 1 ? point : end);
+}
+
+// The trimmed text is laid out without the zeros rather than cut from the padded one: the
+// two agree for values of every size, each number of decimals (0 to 18, and beyond at
+// both ends) and both switches.
+TEST_F(NumberText, TrimmedFixedTextIsThePaddedTextWithoutFractionZeros)
+{
+    std::vector<Extended> values = {
+        0.0L,    -0.0L, kDenormal, 0.5L, 0.05L, 9.999L, 0.0049L,
+        -0.001L, 1E20L, 1.5E20L,   kInf, -kInf, kNaN,   std::numeric_limits<Extended>::max()};
+    std::uint64_t state = 0x853C49E6748FEA9B;  // a fixed sequence, the same on every run
+    for (int binaryExponent = -100; binaryExponent <= 80; ++binaryExponent) {
+        state = state * 6364136223846793005 + 1442695040888963407;
+        const Extended value = std::ldexp(static_cast<Extended>(state >> (state % 40)), binaryExponent - 64);
+        values.push_back(binaryExponent % 2 == 0 ? value : -value);
+    }
+    for (const char separator : {'.', ','}) {
+        const SeparatorScope separators(separator == '.' ? ',' : '.', separator);
+        for (const auto& [blankWhenZero, showPlusSign] : {std::pair{false, false}, {true, false}, {false, true}}) {
+            const TextSwitchScope switches(blankWhenZero, showPlusSign);
+            for (const Extended value : values) {
+                for (int decimals = -1; decimals <= 19; ++decimals) {
+                    const std::string padded = FloatToFixedText(value, decimals);
+                    SCOPED_TRACE(padded + " at " + std::to_string(decimals) + " decimals");
+                    EXPECT_EQ(FloatToFixedTextTrimmed(value, decimals), withoutFractionZeros(padded, separator));
+                }
+            }
+        }
     }
 }
 
@@ -337,6 +381,10 @@ TEST_F(NumberText, TrimmingWithOddSeparatorsOnlyCutsTheEnd)
             EXPECT_TRUE(full.starts_with(trimmed));
         }
     }
+    // The separator's own digit ends the text, where only the padded text's zeros followed it.
+    SetDecimalSeparator('1');
+    EXPECT_EQ(FloatToFixedTextTrimmed(100.0L, 3), "100");
+    EXPECT_EQ(FloatToFixedTextTrimmed(1000.0L, 3), "1000");
 }
 
 TEST(FloatSign, ByZeroTolerance)

@@ -1,10 +1,13 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "tests/numtext/NumberTextFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelbrook {
@@ -188,6 +191,50 @@ TEST_F(NumberText, ReadFloatTextRoundsAsTheCLibrary)
         Extended value = 0;
         ASSERT_EQ(ReadFloatText(text, value), FloatTextReading::Read);
         EXPECT_EQ(value, std::strtold(text.c_str(), nullptr));
+    }
+}
+
+// Digits with one decimal separator and a minus in front read as they read with blanks
+// around them, under each pair of separators, and as the C library reads them; the texts
+// next to that form (a second point or minus, no digit, a sign behind) as well.
+TEST_F(NumberText, PlainDecimalsReadAsWithBlanksAround)
+{
+    std::vector<std::string> texts = {"",   "-",   ".",       "-.",      "0",     "-0",  "5.",
+                                      ".5", "-.5", "0.0",     "1..2",    "1.2.3", "--5", "5-",
+                                      "+5", "1,5", "1,234.5", "1.234,5", "1 5",   "−5",  "12345678901234567890123.5"};
+    std::uint64_t state = 0x2545F4914F6CDD1D;  // a fixed sequence, the same on every run
+    for (int length = 1; length <= 22; ++length) {
+        std::string digits;
+        for (int place = 0; place < length; ++place) {
+            state = state * 6364136223846793005 + 1442695040888963407;
+            digits += static_cast<char>('0' + (state >> 33) % 10);
+        }
+        for (int point = 0; point <= length + 1; ++point) {
+            const std::string text = point > length ? digits : digits.substr(0, point) + "." + digits.substr(point);
+            texts.push_back(text);
+            texts.push_back("-" + text);
+        }
+    }
+    const std::pair<char, char> separatorPairs[] = {{',', '.'}, {'.', ','}, {' ', ','}, {'\'', '.'}, {'.', '.'}};
+    for (const auto& [thousands, decimal] : separatorPairs) {
+        const SeparatorScope separators(thousands, decimal);
+        for (std::string text : texts) {
+            std::replace(text.begin(), text.end(), '.', decimal);
+            SCOPED_TRACE(text + " with " + decimal + " for decimals");
+            Extended plain = -1;
+            Extended padded = -1;
+            const FloatTextReading reading = ReadFloatText(text, plain);
+            EXPECT_EQ(reading, ReadFloatText(" " + text + " ", padded));
+            EXPECT_EQ(plain, padded);
+            EXPECT_EQ(std::signbit(plain), std::signbit(padded));
+            std::replace(text.begin(), text.end(), decimal, '.');
+            // Where one character is both separators, 1.348 is a grouped 1348.
+            const bool cLibraryForm = thousands != decimal
+                && text.find_first_not_of(".0123456789", text.starts_with('-') ? 1 : 0) == std::string::npos;
+            if (reading == FloatTextReading::Read && cLibraryForm) {
+                EXPECT_EQ(plain, std::strtold(text.c_str(), nullptr));
+            }
+        }
     }
 }
 
