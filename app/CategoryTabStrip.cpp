@@ -125,6 +125,7 @@ TCategoryTabStrip::TCategoryTabStrip(QWidget* parent) : QWidget(parent)
 void TCategoryTabStrip::SetTabs(const QStringList& captions)
 {
     m_captions = captions;
+    m_advances.widths.clear();
     m_index = captions.isEmpty() ? -1 : 0;
     relayout();
 }
@@ -169,11 +170,24 @@ QSize TCategoryTabStrip::tabSize(int index) const
     // The style adds its own margins to the text, as it does for its tab bars.
     QStyleOptionTab option;
     initTabOption(option, index);
-    const QFontMetrics metrics = fontMetrics();
-    const QSize text(metrics.horizontalAdvance(m_captions[index])
-                         + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
-                     metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
+    const QSize text(captionAdvance(index) + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
+                     fontMetrics().height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
     return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, text, this);
+}
+
+// Every layout, resize and size hint measures all the captions, so their widths are kept
+// for the font and resolution they were measured in.
+int TCategoryTabStrip::captionAdvance(int index) const
+{
+    Advances::Subject subject{font(), logicalDpiX()};
+    if (m_advances.subject != subject || m_advances.widths.size() != m_captions.size()) {
+        const QFontMetrics metrics = fontMetrics();
+        m_advances.widths.clear();
+        for (const QString& caption : m_captions)
+            m_advances.widths.append(metrics.horizontalAdvance(caption));
+        m_advances.subject = std::move(subject);
+    }
+    return m_advances.widths[index];
 }
 
 void TCategoryTabStrip::initTabOption(QStyleOptionTab& option, int index) const

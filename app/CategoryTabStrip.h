@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -58,6 +59,7 @@ protected:
 
 private:
     QSize tabSize(int index) const;
+    int captionAdvance(int index) const;
     void initTabOption(QStyleOptionTab& option, int index) const;
     // The tab rectangles for a width; gives the number of rows.
     int layoutTabs(int width, QVector<QRect>* rects) const;
@@ -69,6 +71,17 @@ private:
     void setHot(int index);
 
     QStringList m_captions;
+    // The captions' widths, and what they were measured in.
+    struct Advances {
+        struct Subject {
+            QFont font;
+            int dpi = 0;
+            bool operator==(const Subject&) const = default;
+        };
+        Subject subject;
+        QList<int> widths;
+    };
+    mutable Advances m_advances;
     QVector<QRect> m_rects;
     int m_rowCount = 0;
     int m_index = -1;

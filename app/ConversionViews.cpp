@@ -37,17 +37,26 @@ bool showsFeetInches(const CategoryInfo& category, int to)
 
 TConversionViews::TConversionViews(QWidget* client, TQelFloatEdit& toValue, TUnitListBox& fromList,
                                    TUnitListBox& toList)
-    : QObject(client), m_toValue(toValue), m_fromList(fromList), m_toList(toList)
+    : QObject(client), m_client(client), m_toValue(toValue), m_fromList(fromList), m_toList(toList)
 {
     m_chainLine = lineLabel(client, QStringLiteral("ChainLine"), QStringLiteral("How it is computed"));
     m_feetInchesLine = lineLabel(client, QStringLiteral("FeetInchesLine"), QStringLiteral("In feet and inches"));
     m_feetInchesLine->setToolTip(
         QStringLiteral("The result in feet, inches and the nearest fraction of an inch; in brackets how much the "
                        "fraction shown is over (+) or under (−) the exact length. The denominator is set in Options."));
-    m_table = new TAllUnitsTable(client);
-    m_table->hide();
-    connect(m_table, &QTableWidget::cellClicked, this,
-            [this](int row, int) { m_toList.SelectCode(m_table->item(row, 0)->data(Qt::UserRole).toInt()); });
+}
+
+// Most sessions never show the table, so it is made the first time it is.
+TAllUnitsTable& TConversionViews::table()
+{
+    if (!m_table) {
+        m_table = new TAllUnitsTable(m_client);
+        m_table->setGeometry(m_tableGeometry);
+        QWidget::setTabOrder(&m_toList, m_table);
+        connect(m_table, &QTableWidget::cellClicked, this,
+                [this](int row, int) { m_toList.SelectCode(m_table->item(row, 0)->data(Qt::UserRole).toInt()); });
+    }
+    return *m_table;
 }
 
 void TConversionViews::Update(const CategoryInfo& category, std::optional<Extended> value, int denominator)
@@ -104,7 +113,7 @@ void TConversionViews::UpdateTable(const CategoryInfo& category, std::optional<E
         const int code = item->data(Qt::UserRole).toInt();
         rows.push_back({item->text(), code, value ? ShownValue(values[static_cast<std::size_t>(code)]) : QString()});
     }
-    m_table->SetRows(rows);
+    table().SetRows(rows);
 }
 
 // In significant figures, so that no value other than zero reads as zero.
@@ -123,7 +132,9 @@ void TConversionViews::Place(const QRect& lines, const QRect& toList)
     const int lineHeight = lines.height() / 2;
     m_chainLine->setGeometry(lines.x(), lines.y(), lines.width(), lineHeight);
     m_feetInchesLine->setGeometry(lines.x(), lines.y() + lineHeight, lines.width(), lineHeight);
-    m_table->setGeometry(toList);
+    m_tableGeometry = toList;
+    if (m_table)
+        m_table->setGeometry(toList);
     ShowChain();
 }
 
@@ -138,7 +149,8 @@ void TConversionViews::SetTableShown(bool shown)
     m_tableShown = shown;
     if (shown && m_category)
         UpdateTable(*m_category, m_value);
-    m_table->setVisible(shown);
+    if (shown || m_table)
+        table().setVisible(shown);
     m_toList.setVisible(!shown);
     if (shown)
         m_table->raise();

@@ -65,18 +65,21 @@ private:
         bool operator==(const ChainKey&) const = default;
     };
 
+    TAllUnitsTable& table();
     void UpdateChain(const CategoryInfo& category);
     void ShowChain();
     void UpdateTable(const CategoryInfo& category, std::optional<Extended> value);
     QString ShownValue(const UnitValue& unit) const;
     void UpdateFeetInches(const CategoryInfo& category, std::optional<Extended> value, int denominator);
 
+    QWidget* m_client;
     TQelFloatEdit& m_toValue;
     TUnitListBox& m_fromList;
     TUnitListBox& m_toList;
     QLabel* m_chainLine = nullptr;
     QLabel* m_feetInchesLine = nullptr;
     TAllUnitsTable* m_table = nullptr;
+    QRect m_tableGeometry;
     ChainKey m_chainKey;
     QString m_chain;
     QString m_toHint;

@@ -1,6 +1,7 @@
 // Pelbrook unit conversion utility. Licensed under the MIT licence.
 #include "app/ToolTipControl.h"
 
+#include "app/DeferredIcon.h"
 #include "app/ReadableColours.h"
 #include "ui/QelkitColor.h"
 #include "ui/QelkitContrast.h"
@@ -13,6 +14,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <optional>
+
 namespace pelbrook {
 
 namespace {
@@ -22,6 +25,21 @@ namespace {
 // every widget.
 class ToolTipTimingStyle : public QProxyStyle {
 public:
+    // A toolbar's overflow button shows only in a window too narrow for the bar, a field's
+    // clear button only over a text, yet both are made with their controls; the first icon
+    // loaded from a file reads every image format plugin there is, so theirs are loaded when
+    // first drawn.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton
+            && icon != SP_LineEditClearButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const std::optional<QStyleOption> asked = option ? std::optional(*option) : std::nullopt;
+        return DeferredIcon([base = QPointer<const QStyle>(baseStyle()), icon, asked, within = QPointer(widget)] {
+            return base ? base->standardIcon(icon, asked ? &*asked : nullptr, within) : QIcon();
+        });
+    }
+
     ToolTipSettings m_settings;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -31,7 +31,7 @@ QString matchText(const UnitRef& unit)
 
 }  // namespace
 
-TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(parent)
+TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(parent), m_resultsParent(resultsParent)
 {
     setObjectName(QStringLiteral("FindField"));
     setPlaceholderText(QStringLiteral("Find a unit"));
@@ -45,13 +45,7 @@ TUnitFinder::TUnitFinder(QWidget* resultsParent, QWidget* parent) : QLineEdit(pa
     setAccessibleDescription(hint);
     setToolTip(hint);
 
-    m_results = new TUnitListBox(resultsParent);
-    m_results->setObjectName(QStringLiteral("FindResults"));
-    m_results->setAccessibleName(QStringLiteral("Units found"));
-    m_results->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
-    m_results->hide();
     connect(this, &QLineEdit::textChanged, this, [this] { ShowMatches(); });
-    connect(m_results, &QListWidget::itemClicked, this, [this] { Choose(false); });
     // Escape gives the focus back to the control it came from, by key or by mouse.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now == this && old && old != this)
@@ -68,7 +62,24 @@ void TUnitFinder::Start()
 
 void TUnitFinder::SetResultsGeometry(const QRect& geometry)
 {
-    m_results->setGeometry(geometry);
+    m_resultsGeometry = geometry;
+    if (m_results)
+        m_results->setGeometry(geometry);
+}
+
+// The list is made at the first search, which most sessions never start.
+TUnitListBox& TUnitFinder::Results()
+{
+    if (!m_results) {
+        m_results = new TUnitListBox(m_resultsParent);
+        m_results->setObjectName(QStringLiteral("FindResults"));
+        m_results->setAccessibleName(QStringLiteral("Units found"));
+        m_results->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
+        m_results->hide();
+        m_results->setGeometry(m_resultsGeometry);
+        connect(m_results, &QListWidget::itemClicked, this, [this] { Choose(false); });
+    }
+    return *m_results;
 }
 
 void TUnitFinder::ShowMatches()
@@ -77,27 +88,29 @@ void TUnitFinder::ShowMatches()
         m_search.emplace();
     const QString searched = text().trimmed();
     m_matches = m_search->Find(searched.toStdString());
-    m_results->clear();
+    TUnitListBox& results = Results();
+    results.clear();
     for (const UnitRef& unit : m_matches)
-        m_results->addItem(matchText(unit));
+        results.addItem(matchText(unit));
     if (m_matches.empty() && !searched.isEmpty())
-        m_results->addItem(QStringLiteral("No unit matches “%1”. Enter defines it as your own unit.").arg(searched));
-    m_results->setCurrentRow(searched.isEmpty() ? -1 : 0);
-    m_results->setVisible(!searched.isEmpty());
-    m_results->raise();
+        results.addItem(QStringLiteral("No unit matches “%1”. Enter defines it as your own unit.").arg(searched));
+    results.setCurrentRow(searched.isEmpty() ? -1 : 0);
+    results.setVisible(!searched.isEmpty());
+    results.raise();
     announceChoice();
 }
 
 void TUnitFinder::MoveChoice(int by)
 {
-    if (m_results->count() > 0)
-        m_results->setCurrentRow(std::clamp(m_results->currentRow() + by, 0, m_results->count() - 1));
+    TUnitListBox& results = Results();
+    if (results.count() > 0)
+        results.setCurrentRow(std::clamp(results.currentRow() + by, 0, results.count() - 1));
     announceChoice();
 }
 
 void TUnitFinder::announceChoice()
 {
-    if (const QListWidgetItem* chosen = m_results->currentItem(); chosen && hasFocus())
+    if (const QListWidgetItem* chosen = Results().currentItem(); chosen && hasFocus())
         Announce(*this, chosen->text());
 }
 
@@ -110,7 +123,7 @@ void TUnitFinder::Choose(bool asTo)
             OnDefine(searched);
         return;
     }
-    const int row = m_results->currentRow();
+    const int row = Results().currentRow();
     if (row < 0 || row >= static_cast<int>(m_matches.size())) {
         QApplication::beep();
         return;
@@ -125,7 +138,7 @@ void TUnitFinder::Choose(bool asTo)
 void TUnitFinder::Finish()
 {
     clear();
-    m_results->hide();
+    Results().hide();
     if (m_returnTo)
         m_returnTo->setFocus(Qt::OtherFocusReason);
     else

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -29,7 +30,7 @@ public:
     void Start();
     // Where the results list lies while it is shown.
     void SetResultsGeometry(const QRect& geometry);
-    TUnitListBox& Results() const { return *m_results; }
+    TUnitListBox& Results();
     // The units changed (an own unit defined, edited or deleted): the next search reads them anew.
     void ForgetUnits() { m_search.reset(); }
 
@@ -50,6 +51,8 @@ private:
 
     std::optional<UnitSearch> m_search;  // built once, at the first search, to keep it out of the start
     std::vector<UnitRef> m_matches;
+    QWidget* m_resultsParent;
+    QRect m_resultsGeometry;
     TUnitListBox* m_results = nullptr;
     QPointer<QWidget> m_returnTo;  // where the focus came from
 };

@@ -248,24 +248,33 @@ QString TQelCustomLabel::measuredCaption() const
 // accelerator's underline makes its letter a run of its own, shaped apart from its
 // neighbours: a kerned pair that holds it ("&To") is drawn wider than font metrics measure.
 // Its ink may reach past the layout box (kerned, italic or accented glyphs), and the raised
-// and sunken echoes reach one pixel further.
+// and sunken echoes reach one pixel further. Shaping is the dear part and sizing and every
+// paint ask again, so the last measurement is kept for as long as what it measured stays.
 TQelCustomLabel::CaptionBox TQelCustomLabel::captionBox() const
 {
     if (wordWrap())
         return {};
-    const QString caption = measuredCaption();
-    QTextLayout layout(PlainCaption(caption), font(), this);
-    if (textFlags() & Qt::TextShowMnemonic)
-        layout.setFormats(acceleratorUnderlines(caption));
+    const bool mnemonic = (textFlags() & Qt::TextShowMnemonic) != 0;
+    Measured::Subject subject{measuredCaption(), font(), mnemonic, logicalDpiY()};
+    if (!m_measured || m_measured->subject != subject)
+        m_measured = Measured{measure(subject), std::move(subject)};
+    const int echo = echoesOf(m_labelStyle).empty() ? 0 : 1;
+    return {m_measured->box.size, m_measured->box.overhang + echo};
+}
+
+TQelCustomLabel::CaptionBox TQelCustomLabel::measure(const Measured::Subject& subject) const
+{
+    QTextLayout layout(PlainCaption(subject.caption), subject.font, this);
+    if (subject.mnemonic)
+        layout.setFormats(acceleratorUnderlines(subject.caption));
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const QSize box(static_cast<int>(std::ceil(line.naturalTextWidth())), static_cast<int>(line.height()));
     const QRectF ink = inkOf(layout);
-    const int echo = echoesOf(m_labelStyle).empty() ? 0 : 1;
-    const QMargins beyond(overhang(-ink.left()), overhang(-ink.top()), overhang(ink.right() - box.width()),
-                          overhang(ink.bottom() - box.height()));
-    return {box, beyond + echo};
+    return {box,
+            QMargins(overhang(-ink.left()), overhang(-ink.top()), overhang(ink.right() - box.width()),
+                     overhang(ink.bottom() - box.height()))};
 }
 
 QSize TQelCustomLabel::sizeHint() const

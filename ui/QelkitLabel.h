@@ -5,6 +5,7 @@
 #include "look/QelkitColorSets.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QMargins>
 #include <QPoint>
@@ -115,9 +116,23 @@ private:
         QMargins overhang;
     };
 
+    // What a caption's measurement depends on, and what it gave.
+    struct Measured {
+        struct Subject {
+            QString caption;
+            QFont font;
+            bool mnemonic;
+            int dpi;
+            bool operator==(const Subject&) const = default;
+        };
+        CaptionBox box;
+        Subject subject;
+    };
+
     void fitToCaption();
     QString measuredCaption() const;
     CaptionBox captionBox() const;
+    CaptionBox measure(const Measured::Subject& subject) const;
     void setUnderlined(bool underlined);
     void nameFocusTaker();
     void mouseEntered();
@@ -138,6 +153,7 @@ private:
         bool underlined;
     };
     std::optional<HotSave> m_hotSave;
+    mutable std::optional<Measured> m_measured;
 };
 
 // The label every window uses to caption its fields.

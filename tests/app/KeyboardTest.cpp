@@ -9,7 +9,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,32 @@ TEST_F(MainFormTest, TheToolbarsOverflowButtonIsNamedAndExplained)
     EXPECT_EQ(accessible->text(QAccessible::Name), "More commands");
     EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
     EXPECT_EQ(more->toolTip(), accessible->text(QAccessible::Description));
+}
+
+// The every-unit table is made when first shown; Tab reaches it where it always stood, after
+// the tab strip, and every other stop keeps its place.
+TEST_F(MainFormTest, TabReachesTheEveryUnitTableAfterTheTabStrip)
+{
+    start();
+    const auto tabStops = [this] {
+        fromEditor().setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> stops;
+        do {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            stops.push_back(focused());
+        } while (focused() != &fromEditor() && stops.size() < 50);
+        return stops;
+    };
+    std::vector<QWidget*> without = tabStops();
+    QTest::keyClick(focused(), Qt::Key_F4);
+    ASSERT_TRUE(table().isVisible());
+    const std::vector<QWidget*> with = tabStops();
+    const auto atTable = std::find(with.begin(), with.end(), &table());
+    ASSERT_NE(atTable, with.end());
+    ASSERT_NE(atTable, with.begin());
+    EXPECT_EQ(*std::prev(atTable), &tabs());
+    without.insert(std::find(without.begin(), without.end(), &tabs()) + 1, &table());
+    EXPECT_EQ(with, without);
 }
 
 double contrast(const QColor& a, const QColor& b)

@@ -38,6 +38,21 @@ TEST_F(TabStripTest, WrapsOntoRowsWithoutStretchingTabs)
     EXPECT_EQ(m_strip.heightForWidth(narrow), m_strip.TabRect(6).bottom() + 1);
 }
 
+// The tabs are measured again for new captions and for a new font, never kept from before.
+TEST_F(TabStripTest, TabsFitNewCaptionsAndANewFont)
+{
+    const int one = m_strip.TabRect(0).width();
+    m_strip.SetTabs({"One hundred", "Two", "Three", "Four", "Five", "Six", "Seven"});
+    EXPECT_GT(m_strip.TabRect(0).width(), one);
+    EXPECT_EQ(m_strip.TabRect(1).left(), m_strip.TabRect(0).right() + 1);
+    const int two = m_strip.TabRect(1).width();
+    QFont larger = m_strip.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    m_strip.setFont(larger);
+    EXPECT_GT(m_strip.TabRect(1).width(), two);
+    EXPECT_EQ(m_strip.minimumSizeHint(), m_strip.TabRect(0).size());
+}
+
 TEST_F(TabStripTest, OnlyTheUsersChoiceRunsOnChange)
 {
     m_strip.SetTabIndex(4);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace pelbrook {
@@ -190,6 +191,48 @@ TEST(LabelSize, EmptyCaptionMeasuresOneBlank)
     EXPECT_EQ(empty.size(), blank.size());
     EXPECT_EQ(lonelyMark.size(), blank.size());
     EXPECT_GT(TQelkitLabel(QStringLiteral("Decimals")).width(), blank.width());
+}
+
+// A label keeps its caption's measurement; each change of what was measured measures anew,
+// so the label always has the size of one made afresh with what it shows now.
+TEST(LabelSize, FollowsEveryChangeOfWhatItMeasures)
+{
+    offscreenApp();
+    const auto fresh = [](const TQelkitLabel& like) {
+        TQelkitLabel made(like.Caption());
+        made.setFont(like.font());
+        made.SetLabelStyle(like.LabelStyle());
+        return made.size();
+    };
+    TQelkitLabel label(QStringLiteral("From"));
+    const QSize before = label.size();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a longer caption", [&] { label.SetCaption(QStringLiteral("From units")); }},
+        {"a larger font",
+         [&] {
+             QFont font = label.font();
+             font.setPointSize(font.pointSize() * 2);
+             label.setFont(font);
+         }},
+        {"a bold font",
+         [&] {
+             QFont font = label.font();
+             font.setBold(true);
+             label.setFont(font);
+         }},
+        {"sunken text", [&] { label.SetLabelStyle(TQelLabelStyle::elsSunken); }},
+        {"the first caption again", [&] { label.SetCaption(QStringLiteral("From")); }},
+    };
+    for (const auto& change : changes) {
+        const QSize was = label.size();
+        change.make();
+        EXPECT_NE(label.size(), was) << change.change;
+        EXPECT_EQ(label.size(), fresh(label)) << change.change;
+    }
+    EXPECT_NE(label.size(), before) << "the font and the style stay changed";
 }
 
 // Hot tracking, driven by enter and leave events.
