@@ -239,10 +239,16 @@ private:
 struct ConversionChain {
     std::span<const Step> in;
     std::span<const Step> out;
+    std::span<const Step> toBase;  // the From unit's whole chain into the base unit
 
     std::size_t size() const { return in.size() + out.size(); }
     std::vector<Step> steps() const;
-    Extended Apply(Extended value) const { return CheckedChainResult(RunSteps(out, RunSteps(in, value)), value); }
+    // The value in the base unit, given what `in` made of it: that very value when nothing of
+    // the From unit's chain was left out, else the whole chain's own result.
+    Extended InBase(Extended value, Extended afterIn) const
+    {
+        return in.size() == toBase.size() ? afterIn : RunSteps(toBase, value);
+    }
 };
 
 inline constexpr Steps Unchanged{};
@@ -305,11 +311,39 @@ constexpr bool RowsMatchEnumeration(const std::array<UnitRow, N>& rows)
 // first; empty for the others. InstallOwnUnits alone writes them.
 extern constinit std::array<std::span<const UnitRow>, kCategoryCount> gInstalledUnits;
 
-// A category's test of a value before converting it from one unit to another (below
-// absolute zero, a zero fuel value): the message of its refusal, or nullptr. It tests the
-// value and its value in the base unit whatever steps cancel, and a unit to itself as a
-// conversion through the base unit would be.
-using Refusal = const char* (*)(int from, int to, Extended value);
+// One test a category makes of a value before converting it: the value is refused, with the
+// message, when it lies below the limit, or when it is zero (within ZeroTolerance).
+struct RefusalTest {
+    enum class Kind : std::uint8_t { None, Below, Zero };
+    Kind kind = Kind::None;
+    Extended limit = 0;
+    const char* message = nullptr;
+
+    explicit operator bool() const { return kind != Kind::None; }
+    bool Refuses(Extended value) const
+    {
+        switch (kind) {
+        case Kind::None:
+            break;
+        case Kind::Below:
+            return value < limit;
+        case Kind::Zero:
+            return IsZero(value);
+        }
+        return false;
+    }
+};
+
+// A category's tests for converting from one unit to another (below absolute zero, a zero
+// fuel value), worked out once the two units are chosen: first of the value in the From
+// unit, before any step is taken (no reciprocal of a zero), then of its value in the base
+// unit, whatever steps cancel. A unit to itself is tested as a conversion through the base
+// unit would be.
+struct RefusalTests {
+    RefusalTest inUnit;
+    RefusalTest inBase;
+};
+using Refusal = RefusalTests (*)(int from, int to);
 
 // What the library knows of a category that has a convertor.
 struct CategoryInfo {
@@ -318,7 +352,7 @@ struct CategoryInfo {
     const char* keyTag;      // "Dist", for the hidden-unit keys
     std::uint8_t baseCode;
     std::span<const UnitRow> builtInUnits;
-    Refusal refuse = nullptr;  // only temperature and fuel consumption refuse values
+    Refusal refusal = nullptr;  // only temperature and fuel consumption refuse values
 
     // Every unit in code order: the built-in ones, then the user's own units installed now
     // (InstallOwnUnits). Inline: every conversion asks for its rows.
@@ -327,6 +361,8 @@ struct CategoryInfo {
         const std::span<const UnitRow> installed = gInstalledUnits[static_cast<std::size_t>(category)];
         return installed.empty() ? builtInUnits : installed;
     }
+    // The tests of a value converted from one unit to another; none in most categories.
+    RefusalTests Tests(int from, int to) const { return refusal ? refusal(from, to) : RefusalTests{}; }
 };
 
 // The steps that take a value from one unit of the category to another: none from a unit to
