@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -89,9 +90,26 @@ inline constexpr Constant Fraction{static_cast<Extended>(P) / Q, FractionText<P,
 // `written` is the constant as the table writes it when that is not its own digits.
 struct Step {
     enum class Op : std::uint8_t { Mul, Div, Add, Sub, SubtractFrom, DivideInto };
-    Op op;
-    Extended k;
+    constexpr Step() = default;
+    constexpr Step(Op op, Extended k, const char* written = nullptr)
+        : op(op), kFitsDouble(FitsDouble(k)), kDouble(kFitsDouble ? static_cast<double>(k) : 0), k(k), written(written)
+    {
+    }
+    Op op = Op::Mul;
+    // k once more as a double where a double holds it exactly (8 and 1760 do, 0.0254 does
+    // not): the FPU loads a double in one instruction and an 80-bit value in several.
+    bool kFitsDouble = false;
+    double kDouble = 0;
+    Extended k = 0;
     const char* written = nullptr;
+
+    // True when a double holds the value exactly; the range test comes first, since a
+    // value beyond a double's range has no double to compare with.
+    static constexpr bool FitsDouble(Extended value)
+    {
+        constexpr Extended largest = std::numeric_limits<double>::max();
+        return value >= -largest && value <= largest && static_cast<double>(value) == value;
+    }
 
     // The step that undoes this one with the same constant; k − v and k ÷ v undo themselves.
     constexpr Step Inverse() const
@@ -121,19 +139,20 @@ struct Step {
 
     Extended Apply(Extended v) const
     {
+        const Extended c = kFitsDouble ? Extended{kDouble} : k;
         switch (op) {
         case Op::Mul:
-            return v * k;
+            return v * c;
         case Op::Div:
-            return v / k;
+            return v / c;
         case Op::Add:
-            return v + k;
+            return v + c;
         case Op::Sub:
-            return v - k;
+            return v - c;
         case Op::SubtractFrom:
-            return k - v;
+            return c - v;
         case Op::DivideInto:
-            return k / v;
+            return c / v;
         }
         return v;
     }

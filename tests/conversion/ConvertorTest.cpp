@@ -152,6 +152,32 @@ TEST(Convertor, ExactResults)
     }
 }
 
+// A step takes its constant at full 80-bit precision, whether or not a double holds it too.
+TEST(Step, ConstantsActAtFullPrecision)
+{
+    const struct {
+        const char* name;
+        Extended k;
+    } cases[] = {
+        {"a whole number", 1760},
+        {"a binary fraction", 0.5L},
+        {"a decimal fraction", 0.0254L},
+        {"one more bit than a double has", 0x1.0000000000001p0L + 0x1p-53L},
+        {"beyond a double's range", 1E400L},
+        {"below a double's smallest value", 1E-400L},
+    };
+    const Extended v = 3.25L;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Mul(c.k).Apply(v), v * c.k);
+        EXPECT_EQ(Div(c.k).Apply(v), v / c.k);
+        EXPECT_EQ(Add(c.k).Apply(v), v + c.k);
+        EXPECT_EQ(Sub(c.k).Apply(v), v - c.k);
+        EXPECT_EQ(SubtractFrom(c.k).Apply(v), c.k - v);
+        EXPECT_EQ(DivideInto(c.k).Apply(v), c.k / v);
+    }
+}
+
 struct Refusal {
     const char* name;
     TQelUnitCategory category;
