@@ -92,23 +92,28 @@ struct Step {
     enum class Op : std::uint8_t { Mul, Div, Add, Sub, SubtractFrom, DivideInto };
     constexpr Step() = default;
     constexpr Step(Op op, Extended k, const char* written = nullptr)
-        : op(op), kFitsDouble(FitsDouble(k)), kDouble(kFitsDouble ? static_cast<double>(k) : 0), k(k), written(written)
+        : op(op), kSplit(Splits(k)), kHigh(kSplit ? static_cast<double>(k) : 0),
+          kLow(kSplit ? static_cast<double>(k - kHigh) : 0), written(written), k(k)
     {
     }
     Op op = Op::Mul;
-    // k once more as a double where a double holds it exactly (8 and 1760 do, 0.0254 does
-    // not): the FPU loads a double in one instruction and an 80-bit value in several.
-    bool kFitsDouble = false;
-    double kDouble = 0;
-    Extended k = 0;
+    // k once more as the exact sum of two doubles, where there is one (for every constant of
+    // the tables): the FPU loads and adds two doubles faster than it loads one 80-bit value.
+    bool kSplit = false;
+    double kHigh = 0;
+    double kLow = 0;
     const char* written = nullptr;
+    Extended k = 0;
 
-    // True when a double holds the value exactly; the range test comes first, since a
-    // value beyond a double's range has no double to compare with.
-    static constexpr bool FitsDouble(Extended value)
+    // True when the value is the sum of the double nearest it and the double nearest the
+    // rest. The range test comes first: a value beyond a double's range has no double.
+    static constexpr bool Splits(Extended value)
     {
         constexpr Extended largest = std::numeric_limits<double>::max();
-        return value >= -largest && value <= largest && static_cast<double>(value) == value;
+        if (!(value >= -largest && value <= largest))
+            return false;
+        const double high = static_cast<double>(value);
+        return high + static_cast<Extended>(static_cast<double>(value - high)) == value;
     }
 
     // The step that undoes this one with the same constant; k − v and k ÷ v undo themselves.
@@ -139,7 +144,7 @@ struct Step {
 
     Extended Apply(Extended v) const
     {
-        const Extended c = kFitsDouble ? Extended{kDouble} : k;
+        const Extended c = kSplit ? kHigh + Extended{kLow} : k;
         switch (op) {
         case Op::Mul:
             return v * c;

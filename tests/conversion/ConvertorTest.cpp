@@ -152,7 +152,7 @@ TEST(Convertor, ExactResults)
     }
 }
 
-// A step takes its constant at full 80-bit precision, whether or not a double holds it too.
+// A step takes its constant at full 80-bit precision, whether or not two doubles hold it too.
 TEST(Step, ConstantsActAtFullPrecision)
 {
     const struct {
@@ -163,8 +163,10 @@ TEST(Step, ConstantsActAtFullPrecision)
         {"a binary fraction", 0.5L},
         {"a decimal fraction", 0.0254L},
         {"one more bit than a double has", 0x1.0000000000001p0L + 0x1p-53L},
+        {"64 bits, all set", 0x1.fffffffffffffffep0L},
         {"beyond a double's range", 1E400L},
         {"below a double's smallest value", 1E-400L},
+        {"bits below a double's smallest step", 0x1.0000000000000002p-1070L},
     };
     const Extended v = 3.25L;
     for (const auto& c : cases) {
