@@ -184,15 +184,16 @@ std::vector<Step> ConversionChain::steps() const
 
 ConversionChain ConversionSteps(const CategoryInfo& category, int from, int to)
 {
+    const std::span<const Step> toBase = category.Units()[static_cast<std::size_t>(from)].toBase.steps();
     if (from == to)
-        return {};
-    std::span<const Step> in = category.Units()[static_cast<std::size_t>(from)].toBase.steps();
+        return {{}, {}, toBase};
+    std::span<const Step> in = toBase;
     std::span<const Step> out = category.Units()[static_cast<std::size_t>(to)].fromBase.steps();
     while (!in.empty() && !out.empty() && in.back().UndoneBy(out.front())) {
         in = in.first(in.size() - 1);
         out = out.subspan(1);
     }
-    return {in, out};
+    return {in, out, toBase};
 }
 
 const char* CategoryEnumerator(TQelUnitCategory category)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -89,9 +90,31 @@ inline constexpr Constant Fraction{static_cast<Extended>(P) / Q, FractionText<P,
 // `written` is the constant as the table writes it when that is not its own digits.
 struct Step {
     enum class Op : std::uint8_t { Mul, Div, Add, Sub, SubtractFrom, DivideInto };
-    Op op;
-    Extended k;
+    constexpr Step() = default;
+    constexpr Step(Op op, Extended k, const char* written = nullptr)
+        : op(op), kSplit(Splits(k)), kHigh(kSplit ? static_cast<double>(k) : 0),
+          kLow(kSplit ? static_cast<double>(k - kHigh) : 0), written(written), k(k)
+    {
+    }
+    Op op = Op::Mul;
+    // k once more as the exact sum of two doubles, where there is one (for every constant of
+    // the tables): the FPU loads and adds two doubles faster than it loads one 80-bit value.
+    bool kSplit = false;
+    double kHigh = 0;
+    double kLow = 0;
     const char* written = nullptr;
+    Extended k = 0;
+
+    // True when the value is the sum of the double nearest it and the double nearest the
+    // rest. The range test comes first: a value beyond a double's range has no double.
+    static constexpr bool Splits(Extended value)
+    {
+        constexpr Extended largest = std::numeric_limits<double>::max();
+        if (!(value >= -largest && value <= largest))
+            return false;
+        const double high = static_cast<double>(value);
+        return high + static_cast<Extended>(static_cast<double>(value - high)) == value;
+    }
 
     // The step that undoes this one with the same constant; k − v and k ÷ v undo themselves.
     constexpr Step Inverse() const
@@ -121,19 +144,20 @@ struct Step {
 
     Extended Apply(Extended v) const
     {
+        const Extended c = kSplit ? kHigh + Extended{kLow} : k;
         switch (op) {
         case Op::Mul:
-            return v * k;
+            return v * c;
         case Op::Div:
-            return v / k;
+            return v / c;
         case Op::Add:
-            return v + k;
+            return v + c;
         case Op::Sub:
-            return v - k;
+            return v - c;
         case Op::SubtractFrom:
-            return k - v;
+            return c - v;
         case Op::DivideInto:
-            return k / v;
+            return c / v;
         }
         return v;
     }
@@ -239,10 +263,16 @@ private:
 struct ConversionChain {
     std::span<const Step> in;
     std::span<const Step> out;
+    std::span<const Step> toBase;  // the From unit's whole chain into the base unit
 
     std::size_t size() const { return in.size() + out.size(); }
     std::vector<Step> steps() const;
-    Extended Apply(Extended value) const { return CheckedChainResult(RunSteps(out, RunSteps(in, value)), value); }
+    // The value in the base unit, given what `in` made of it: that very value when nothing of
+    // the From unit's chain was left out, else the whole chain's own result.
+    Extended InBase(Extended value, Extended afterIn) const
+    {
+        return in.size() == toBase.size() ? afterIn : RunSteps(toBase, value);
+    }
 };
 
 inline constexpr Steps Unchanged{};
@@ -305,11 +335,39 @@ constexpr bool RowsMatchEnumeration(const std::array<UnitRow, N>& rows)
 // first; empty for the others. InstallOwnUnits alone writes them.
 extern constinit std::array<std::span<const UnitRow>, kCategoryCount> gInstalledUnits;
 
-// A category's test of a value before converting it from one unit to another (below
-// absolute zero, a zero fuel value): the message of its refusal, or nullptr. It tests the
-// value and its value in the base unit whatever steps cancel, and a unit to itself as a
-// conversion through the base unit would be.
-using Refusal = const char* (*)(int from, int to, Extended value);
+// One test a category makes of a value before converting it: the value is refused, with the
+// message, when it lies below the limit, or when it is zero (within ZeroTolerance).
+struct RefusalTest {
+    enum class Kind : std::uint8_t { None, Below, Zero };
+    Kind kind = Kind::None;
+    Extended limit = 0;
+    const char* message = nullptr;
+
+    explicit operator bool() const { return kind != Kind::None; }
+    bool Refuses(Extended value) const
+    {
+        switch (kind) {
+        case Kind::None:
+            break;
+        case Kind::Below:
+            return value < limit;
+        case Kind::Zero:
+            return IsZero(value);
+        }
+        return false;
+    }
+};
+
+// A category's tests for converting from one unit to another (below absolute zero, a zero
+// fuel value), worked out once the two units are chosen: first of the value in the From
+// unit, before any step is taken (no reciprocal of a zero), then of its value in the base
+// unit, whatever steps cancel. A unit to itself is tested as a conversion through the base
+// unit would be.
+struct RefusalTests {
+    RefusalTest inUnit;
+    RefusalTest inBase;
+};
+using Refusal = RefusalTests (*)(int from, int to);
 
 // What the library knows of a category that has a convertor.
 struct CategoryInfo {
@@ -318,7 +376,7 @@ struct CategoryInfo {
     const char* keyTag;      // "Dist", for the hidden-unit keys
     std::uint8_t baseCode;
     std::span<const UnitRow> builtInUnits;
-    Refusal refuse = nullptr;  // only temperature and fuel consumption refuse values
+    Refusal refusal = nullptr;  // only temperature and fuel consumption refuse values
 
     // Every unit in code order: the built-in ones, then the user's own units installed now
     // (InstallOwnUnits). Inline: every conversion asks for its rows.
@@ -327,6 +385,8 @@ struct CategoryInfo {
         const std::span<const UnitRow> installed = gInstalledUnits[static_cast<std::size_t>(category)];
         return installed.empty() ? builtInUnits : installed;
     }
+    // The tests of a value converted from one unit to another; none in most categories.
+    RefusalTests Tests(int from, int to) const { return refusal ? refusal(from, to) : RefusalTests{}; }
 };
 
 // The steps that take a value from one unit of the category to another: none from a unit to

@@ -13,6 +13,13 @@ namespace pelbrook {
 TQelBaseConvertor::TQelBaseConvertor(const CategoryInfo& category)
     : m_category(&category), m_hidden(category.Units().size(), false)
 {
+    UnitsChanged();
+}
+
+void TQelBaseConvertor::UnitsChanged()
+{
+    m_chain = ConversionSteps(*m_category, m_unitIn, m_unitOut);
+    m_tests = m_category->Tests(m_unitIn, m_unitOut);
 }
 
 TQelBaseConvertor::~TQelBaseConvertor()
@@ -33,7 +40,7 @@ void TQelBaseConvertor::SetUnitCode(int& unit, int code)
     if (code == unit)
         return;
     unit = code;
-    m_chain = ConversionSteps(*m_category, m_unitIn, m_unitOut);
+    UnitsChanged();
     Recalculate();
 }
 
@@ -74,7 +81,7 @@ void TQelBaseConvertor::UnitsInstalled(int removed)
     for (int* unit : {&m_unitIn, &m_unitOut})
         if (*unit = CodeAfterRemoval(*unit, removed); *unit < 0 || *unit >= NoUnits())
             *unit = m_category->baseCode;
-    m_chain = ConversionSteps(*m_category, m_unitIn, m_unitOut);
+    UnitsChanged();
     Recalculate();
 }
 
@@ -100,9 +107,9 @@ TQelBaseConvertor::Outcome TQelBaseConvertor::TryConvert(int from, int to, Exten
 {
     CheckUnitCode(from);
     CheckUnitCode(to);
-    if (const char* refusal = Refusal(from, to, value))
-        return {0, refusal};
-    return {ConversionSteps(*m_category, from, to).Apply(value), nullptr};
+    Outcome outcome;
+    outcome.refusal = Run(ConversionSteps(*m_category, from, to), m_category->Tests(from, to), value, outcome.value);
+    return outcome;
 }
 
 std::vector<TQelUnitListEntry> TQelBaseConvertor::GetUnitList(bool includeHidden) const

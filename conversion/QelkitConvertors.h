@@ -91,10 +91,9 @@ public:
     {
         if (!m_category)
             return;
-        if (const char* refusal = Refusal(m_unitIn, m_unitOut, m_valueIn))
-            throw EMathError(refusal);
         // The output changes only once both procedures have succeeded.
-        m_valueOut = m_chain.Apply(m_valueIn);
+        if (const char* refusal = Run(m_chain, m_tests, m_valueIn, m_valueOut))
+            throw EMathError(refusal);
     }
     virtual void LoadHiddenUnits();
     virtual void SaveHiddenUnits();
@@ -112,11 +111,22 @@ private:
     // Raises std::out_of_range for a code that names no unit of the category.
     void CheckUnitCode(int code) const;
     void SetUnitCode(int& unit, int code);
-    // The category's refusal of the value, or nullptr.
-    const char* Refusal(int from, int to, Extended value) const
+    // The tests, then the chain's steps: the message of a refusal, or nullptr with the result
+    // written. Whenever nothing of the From unit's chain cancels, the chain's first run gives
+    // the value in the base unit that the second test needs, so it is computed once. Raises
+    // EOverflow as CheckedChainResult does.
+    static const char* Run(const ConversionChain& chain, const RefusalTests& tests, Extended value, Extended& result)
     {
-        return m_category->refuse ? m_category->refuse(from, to, value) : nullptr;
+        if (tests.inUnit.Refuses(value))
+            return tests.inUnit.message;
+        const Extended afterIn = RunSteps(chain.in, value);
+        if (tests.inBase && tests.inBase.Refuses(chain.InBase(value, afterIn)))
+            return tests.inBase.message;
+        result = CheckedChainResult(RunSteps(chain.out, afterIn), value);
+        return nullptr;
     }
+    // The chain and the tests of the two units, worked out again after a change of unit.
+    void UnitsChanged();
 
     const CategoryInfo* m_category = nullptr;
     TQelStoreCtrl* m_store = nullptr;
@@ -124,7 +134,9 @@ private:
     Extended m_valueOut = 0;
     int m_unitIn = 0;
     int m_unitOut = 0;
-    ConversionChain m_chain;  // of the two units above, so that a new value is only run through it
+    // Of the two units above, so that a new value is only tested and run through the chain.
+    ConversionChain m_chain;
+    RefusalTests m_tests;
     std::vector<bool> m_hidden;
 };
 

@@ -10,7 +10,7 @@ namespace {
 using enum TQelFuelType;
 
 // Base unit eftKilometresPerLitre; "to" chains lead into it, "from" chains out of it.
-// Litres per 100 km is the reciprocal 100 ÷ v, of a value RefuseZeroReciprocal has found not zero.
+// Litres per 100 km is the reciprocal 100 ÷ v, of a value ZeroReciprocal has found not zero.
 constexpr std::array<UnitRow, 8> kRows{{
     {eftKilometresPerLitre, "eftKilometresPerLitre", "Kilometres per Litre", Unchanged, Unchanged},
     {eftKPL, "eftKPL", "KPL", Unchanged, Unchanged},
@@ -30,20 +30,22 @@ bool IsReciprocal(int code)
     return std::ranges::any_of(steps, [](const Step& step) { return step.op == Step::Op::DivideInto; });
 }
 
+RefusalTest Zero(const char* message)
+{
+    return {RefusalTest::Kind::Zero, 0, message};
+}
+
 // A reciprocal chain is taken only of a value that is not zero, and no value that is zero in
 // kilometres per litre is turned into one.
-const char* RefuseZeroReciprocal(int from, int to, Extended v)
+RefusalTests ZeroReciprocal(int from, int to)
 {
-    if (IsReciprocal(from) && IsZero(v))
-        return "Litres per 100 KM cannot be 0!";
-    if (IsReciprocal(to) && IsZero(kFuelConsumptionCategory.Units()[static_cast<std::size_t>(from)].toBase.Run(v)))
-        return "Kilometres per Litre cannot be 0!";
-    return nullptr;
+    return {IsReciprocal(from) ? Zero("Litres per 100 KM cannot be 0!") : RefusalTest{},
+            IsReciprocal(to) ? Zero("Kilometres per Litre cannot be 0!") : RefusalTest{}};
 }
 
 }  // namespace
 
 constinit const CategoryInfo kFuelConsumptionCategory{
-    TQelUnitCategory::eucFuelConsumption, "eucFuelConsumption", "Fuel", 0, kRows, RefuseZeroReciprocal};
+    TQelUnitCategory::eucFuelConsumption, "eucFuelConsumption", "Fuel", 0, kRows, ZeroReciprocal};
 
 }  // namespace pelbrook

@@ -9,7 +9,7 @@ namespace {
 using enum TQelTempType;
 
 // Base unit ettCelsius. Temperature converts by formulas, written here as chains of steps
-// in the order their brackets give; RefuseBelowAbsoluteZero below tests the values first.
+// in the order their brackets give; BelowAbsoluteZero below tests the values first.
 constexpr std::array<UnitRow, 8> kRows{{
     {ettKelvin, "ettKelvin", "Kelvin", Steps{Sub(273.15L)}, Steps{Add(273.15L)}},
     {ettFahrenheit, "ettFahrenheit", "Fahrenheit", Steps{Sub(32), Mul(5), Div(9)}, Steps{Mul(9), Div(5), Add(32)}},
@@ -26,9 +26,9 @@ constexpr Extended kAbsoluteZeroC = -273.15L;
 constexpr Extended kAbsoluteZeroF = -459.67L;
 constexpr Extended kTolerance = 0.01L;
 
-const char* RefuseBelow(Extended value, Extended limit, const char* message)
+RefusalTest Below(Extended limit, const char* message)
 {
-    return value < limit ? message : nullptr;
+    return {RefusalTest::Kind::Below, limit, message};
 }
 
 Extended CelsiusLimit()
@@ -36,58 +36,54 @@ Extended CelsiusLimit()
     return checkedSub(kAbsoluteZeroC, kTolerance);
 }
 
-const char* RefuseBelowFahrenheitZero(Extended v)
-{
-    return RefuseBelow(v, checkedSub(kAbsoluteZeroF, kTolerance), "Temperature cannot be below -459.67 F");
-}
-
 // The test of the value in the unit itself, before any conversion.
-const char* RefuseInUnit(TQelTempType unit, Extended v)
+RefusalTest InUnit(TQelTempType unit)
 {
     switch (unit) {
     case ettKelvin:
-        return RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Kelvin");
+        return Below(-kTolerance, "Temperature cannot be below 0 Kelvin");
     case ettFahrenheit:
-        return RefuseBelowFahrenheitZero(v);
+        return Below(checkedSub(kAbsoluteZeroF, kTolerance), "Temperature cannot be below -459.67 F");
     case ettReaumur:
-        return RefuseBelow(v, checkedSub(checkedMul(kAbsoluteZeroC, 0.8L), kTolerance),
-                           "Temperature cannot be below 0 Rankine");
+        return Below(checkedSub(checkedMul(kAbsoluteZeroC, 0.8L), kTolerance), "Temperature cannot be below 0 Rankine");
     case ettRankine:
-        // Rankine goes through Fahrenheit, whose test applies to the value in Fahrenheit.
-        if (const char* refusal = RefuseBelow(v, -kTolerance, "Temperature cannot be below 0 Rankine"))
-            return refusal;
-        return RefuseBelowFahrenheitZero(checkedAdd(v, kAbsoluteZeroF));
+        // Rankine goes through Fahrenheit, whose test of v − 459.67 against −459.67 − 0.01
+        // refuses nothing this one passes: rounding keeps the order, so for v ≥ −0.01 the
+        // difference is at least −0.01 − 459.67, the very limit.
+        return Below(-kTolerance, "Temperature cannot be below 0 Rankine");
     case ettCelsius:
     case ettRomer:
     case ettDelisle:
     case ettNewton:
         break;
     }
-    return nullptr;
+    return {};
 }
 
-// Refuses values below absolute zero. The tests of Kelvin, Fahrenheit, Réaumur and Rankine
-// look at the input, those of Rømer, Delisle and Newton at the Celsius value; every unit out
-// of Celsius tests that value, and so do Celsius to itself and a user's own unit, for no
-// temperature lies below absolute zero.
-const char* RefuseBelowAbsoluteZero(int from, int to, Extended v)
+// The test of the value in Celsius. Rømer, Delisle and Newton test it in their own words;
+// every unit out of Celsius tests it, and so do Celsius to itself and a user's own unit,
+// for no temperature lies below absolute zero.
+RefusalTest InCelsius(int from, int to)
 {
     const auto unit = static_cast<TQelTempType>(from);
-    if (const char* refusal = RefuseInUnit(unit, v))
-        return refusal;
-    const Extended celsius = kTemperatureCategory.Units()[static_cast<std::size_t>(from)].toBase.Run(v);
     if (unit == ettRomer || unit == ettDelisle || unit == ettNewton)
-        if (const char* refusal = RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below 0 Rankine"))
-            return refusal;
+        return Below(CelsiusLimit(), "Temperature cannot be below 0 Rankine");
     const bool ownUnit = static_cast<std::size_t>(from) >= kRows.size();  // no test of its own above
     if (static_cast<TQelTempType>(to) != ettCelsius || from == to || ownUnit)
-        return RefuseBelow(celsius, CelsiusLimit(), "Temperature cannot be below -273.15 C");
-    return nullptr;
+        return Below(CelsiusLimit(), "Temperature cannot be below -273.15 C");
+    return {};
+}
+
+// Refuses values below absolute zero: Kelvin, Fahrenheit, Réaumur and Rankine look at the
+// input, the others at the Celsius value.
+RefusalTests BelowAbsoluteZero(int from, int to)
+{
+    return {InUnit(static_cast<TQelTempType>(from)), InCelsius(from, to)};
 }
 
 }  // namespace
 
 constinit const CategoryInfo kTemperatureCategory{
-    TQelUnitCategory::eucTemperature, "eucTemperature", "Temp", 2, kRows, RefuseBelowAbsoluteZero};
+    TQelUnitCategory::eucTemperature, "eucTemperature", "Temp", 2, kRows, BelowAbsoluteZero};
 
 }  // namespace pelbrook

@@ -25,6 +25,31 @@ Extended Convert(TQelUnitCategory category, int from, int to, Extended value)
     return CreateConvertor(category)->Convert(from, to, value);
 }
 
+// The same conversion through the convertor's properties, as a window makes it: the chain and
+// the tests it keeps for its two units. The value 1, which every pair of units takes, is
+// written first so that choosing the units refuses nothing.
+Extended ConvertThroughProperties(TQelUnitCategory category, int from, int to, Extended value)
+{
+    const auto convertor = CreateConvertor(category);
+    convertor->SetValueIn(1);
+    convertor->SetUnitInCode(from);
+    convertor->SetUnitOutCode(to);
+    convertor->SetValueIn(value);
+    return convertor->ValueOut();
+}
+
+// The message of the EMathError a conversion raises.
+template <class Conversion>
+std::string RefusalOf(Conversion conversion)
+{
+    try {
+        conversion();
+    } catch (const EMathError& e) {
+        return e.what();
+    }
+    return "no error raised";
+}
+
 struct Exact {
     const char* name;
     TQelUnitCategory category;
@@ -110,6 +135,10 @@ const Exact kExact[] = {
     {"-0.01 K in Celsius", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettCelsius), -0.01L,
      -273.16L},
     {"0 K to Kelvin", eucTemperature, Code(TQelTempType::ettKelvin), Code(TQelTempType::ettKelvin), 0, 0},
+    {"-400 F to Rankine, though the steps cancel to x + 459.67", eucTemperature, Code(TQelTempType::ettFahrenheit),
+     Code(TQelTempType::ettRankine), -400, 59.670000000000000012L},
+    {"-0.01 Rankine, the lowest it takes, in Fahrenheit", eucTemperature, Code(TQelTempType::ettRankine),
+     Code(TQelTempType::ettFahrenheit), -0.01L, -459.68000000000000002L},
     {"-273.16 C to Celsius", eucTemperature, Code(TQelTempType::ettCelsius), Code(TQelTempType::ettCelsius), -273.16L,
      -273.16L},
 };
@@ -119,6 +148,35 @@ TEST(Convertor, ExactResults)
     for (const Exact& e : kExact) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(Convert(e.category, e.from, e.to, e.value), e.expected);
+        EXPECT_EQ(ConvertThroughProperties(e.category, e.from, e.to, e.value), e.expected);
+    }
+}
+
+// A step takes its constant at full 80-bit precision, whether or not two doubles hold it too.
+TEST(Step, ConstantsActAtFullPrecision)
+{
+    const struct {
+        const char* name;
+        Extended k;
+    } cases[] = {
+        {"a whole number", 1760},
+        {"a binary fraction", 0.5L},
+        {"a decimal fraction", 0.0254L},
+        {"one more bit than a double has", 0x1.0000000000001p0L + 0x1p-53L},
+        {"64 bits, all set", 0x1.fffffffffffffffep0L},
+        {"beyond a double's range", 1E400L},
+        {"below a double's smallest value", 1E-400L},
+        {"bits below a double's smallest step", 0x1.0000000000000002p-1070L},
+    };
+    const Extended v = 3.25L;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Mul(c.k).Apply(v), v * c.k);
+        EXPECT_EQ(Div(c.k).Apply(v), v / c.k);
+        EXPECT_EQ(Add(c.k).Apply(v), v + c.k);
+        EXPECT_EQ(Sub(c.k).Apply(v), v - c.k);
+        EXPECT_EQ(SubtractFrom(c.k).Apply(v), c.k - v);
+        EXPECT_EQ(DivideInto(c.k).Apply(v), c.k / v);
     }
 }
 
@@ -164,12 +222,8 @@ TEST(Convertor, RefusalsCarryTheirMessage)
 {
     for (const Refusal& r : kRefusals) {
         SCOPED_TRACE(r.name);
-        try {
-            Convert(r.category, r.from, r.to, r.value);
-            ADD_FAILURE() << "no error raised";
-        } catch (const EMathError& e) {
-            EXPECT_STREQ(e.what(), r.message);
-        }
+        EXPECT_EQ(RefusalOf([&] { Convert(r.category, r.from, r.to, r.value); }), r.message);
+        EXPECT_EQ(RefusalOf([&] { ConvertThroughProperties(r.category, r.from, r.to, r.value); }), r.message);
     }
 }
 

@@ -404,5 +404,23 @@ TEST_F(OwnUnitsTest, ConvertorsKeepTheirCategorysRefusals)
         EXPECT_STREQ(temperature->TryConvert(halfKelvin, to, -2).refusal, "Temperature cannot be below -273.15 C");
 }
 
+// Where the steps into and out of the base unit cancel, what is left of the chain's first run
+// is not the Celsius value: -600 half degrees Fahrenheit are -300 °F, far above absolute zero.
+TEST_F(OwnUnitsTest, ATemperatureWhoseStepsCancelIsTestedInCelsius)
+{
+    InstallOwnUnits(SetOf({Unit("Half Fahrenheit", "0.5", "ettFahrenheit", eucTemperature)}));
+    const int half = BuiltInUnitCount(eucTemperature);
+    const int fahrenheit = static_cast<int>(TQelTempType::ettFahrenheit);
+    TQelTempConvertor convertor;
+    EXPECT_EQ(convertor.Convert(half, fahrenheit, -600), -300);
+    convertor.SetValueIn(1);
+    convertor.SetUnitInCode(half);
+    convertor.SetUnitOutCode(fahrenheit);
+    convertor.SetValueIn(-600);
+    EXPECT_EQ(convertor.ValueOut(), -300);
+    EXPECT_STREQ(convertor.TryConvert(half, fahrenheit, -1000).refusal, "Temperature cannot be below -273.15 C");
+    EXPECT_THROW(convertor.SetValueIn(-1000), EMathError);
+}
+
 }  // namespace
 }  // namespace pelbrook
