@@ -142,9 +142,12 @@ struct Step {
         return op != Op::SubtractFrom && op != Op::DivideInto && next.op == Inverse().op && next.k == k;
     }
 
+    // k as the FPU loads it fastest.
+    Extended Operand() const { return kSplit ? kHigh + Extended{kLow} : k; }
+
     Extended Apply(Extended v) const
     {
-        const Extended c = kSplit ? kHigh + Extended{kLow} : k;
+        const Extended c = Operand();
         switch (op) {
         case Op::Mul:
             return v * c;
@@ -195,11 +198,16 @@ constexpr Step DivideInto(Extended k)
     return {Step::Op::DivideInto, k};
 }
 
-// The running value after every step, overflow and all.
+// The running value after every step, overflow and all. Most steps multiply: a test the
+// processor foresees takes them past the switch's indirect jump.
 inline Extended RunSteps(std::span<const Step> steps, Extended value)
 {
-    for (const Step& step : steps)
-        value = step.Apply(value);
+    for (const Step& step : steps) {
+        if (step.op == Step::Op::Mul) [[likely]]
+            value *= step.Operand();
+        else
+            value = step.Apply(value);
+    }
     return value;
 }
 
