@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchma
           qt6-base-dev qt6-svg-dev qt6-wayland libmpfr-dev
           desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base
           xvfb x11-utils xdotool openbox weston lintian clang-format imagemagick git
-          xauth dbus-daemon at-spi2-core)
+          xauth dbus-daemon at-spi2-core libxcb1-dev)
 
 missing=()
 for p in "${packages[@]}"; do
