@@ -66,7 +66,8 @@ public:
     MapWatch(const MapWatch&) = delete;
     MapWatch& operator=(const MapWatch&) = delete;
 
-    // The moment the next ordinary window is mapped; aborts when none is within ten seconds.
+    // The moment the next ordinary window is mapped; aborts when none is within ten seconds or the
+    // server is gone.
     long long awaitMap()
     {
         pollfd wait{xcb_get_file_descriptor(m_connection), POLLIN, 0};
@@ -78,7 +79,7 @@ public:
                 if (mapped)
                     return nowNanoseconds();
             }
-            if (::poll(&wait, 1, 10000) != 1)
+            if (xcb_connection_has_error(m_connection) || ::poll(&wait, 1, 10000) != 1)
                 std::abort();
         }
     }
