@@ -5,7 +5,8 @@ set -euo pipefail
 
 # The window's tests run it under Xvfb (xprop and xdotool find it) and on weston's headless
 # Wayland back end; the package test runs lintian; format-check.sh runs clang-format;
-# screenshot.sh takes the picture under openbox with ImageMagick.
+# screenshot.sh takes the picture under openbox with ImageMagick; the start-up timing watches
+# X through xcb.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev qt6-wayland libmpfr-dev
           desktop-file-utils appstream dpkg-dev bash-completion pkg-config libxml2-utils groff-base
