@@ -138,7 +138,8 @@ void TUnitFinder::Choose(bool asTo)
 void TUnitFinder::Finish()
 {
     clear();
-    Results().hide();
+    if (m_results)  // none is made for a search never started
+        m_results->hide();
     if (m_returnTo)
         m_returnTo->setFocus(Qt::OtherFocusReason);
     else
