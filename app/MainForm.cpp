@@ -847,6 +847,8 @@ void TMainForm::ApplySettings()
     m_fromLB->SetTabStop(tabStop);
     m_toLB->SetTabStop(tabStop);
     MakeStateTextsReadable(m_data.UICtrl(), QApplication::palette());
+    if (const QPalette readable = WithReadableHints(QApplication::palette()); readable != QApplication::palette())
+        QApplication::setPalette(readable);
     ApplyCalculatorSwitches();
 }
 

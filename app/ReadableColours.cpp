@@ -24,6 +24,14 @@ TQelColor textFor(TQelColor background, const QPalette& palette)
     return toColourValue(ReadableTextOn(resolved));
 }
 
+// A colour that may be partly seen through, as it shows on `background`.
+QColor seenOn(const QColor& colour, const QColor& background)
+{
+    const auto mixed = [seen = colour.alphaF()](float over, float under) { return over * seen + under * (1 - seen); };
+    return QColor::fromRgbF(mixed(colour.redF(), background.redF()), mixed(colour.greenF(), background.greenF()),
+                            mixed(colour.blueF(), background.blueF()));
+}
+
 }  // namespace
 
 bool StandsOutOn(const QColor& text, const QColor& background)
@@ -44,6 +52,17 @@ void MakeStateTextsReadable(TQelUICtrl& controller, const QPalette& palette)
     colours.SetROFontColor(textFor(colours.ROColor(), palette));
     colours.SetFocusFontColor(textFor(colours.FocusColor(), palette));
     colours.SetHotFontColor(textFor(colours.HotColor(), palette));
+}
+
+QPalette WithReadableHints(QPalette palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    QColor halfText = palette.color(QPalette::Text);
+    halfText.setAlpha(128);
+    if (!StandsOutOn(seenOn(palette.color(QPalette::PlaceholderText), base), base)
+        && StandsOutOn(seenOn(halfText, base), base))
+        palette.setColor(QPalette::PlaceholderText, halfText);
+    return palette;
 }
 
 }  // namespace pelbrook

@@ -20,4 +20,9 @@ bool StandsOutOn(const QColor& text, const QColor& background);
 // a text colour that stands out on its own background.
 void MakeStateTextsReadable(TQelUICtrl& controller, const QPalette& palette);
 
+// A palette made dark by hand may keep the light one's dark grey for a field's hint text
+// ("Find a unit"), which vanishes on the dark field: the hint then takes the field's text
+// colour half seen, as Qt derives it, where that stands out.
+QPalette WithReadableHints(QPalette palette);
+
 }  // namespace pelbrook

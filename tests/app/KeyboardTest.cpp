@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
@@ -169,15 +170,21 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST_F(MainFormTest, FieldsStayReadableUnderADarkPalette)
+// A dark palette made by hand, naming only the main colours.
+QPalette handMadeDark()
 {
-    const QPalette saved = QApplication::palette();
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
     dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
     dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
     dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    QApplication::setPalette(dark);
+    return dark;
+}
+
+TEST_F(MainFormTest, FieldsStayReadableUnderADarkPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(handMadeDark());
     start();
     typeFrom(QStringLiteral("5"));  // From has the focus colour now
     for (TQelFloatEdit* field : {&to(), &fromEditor()}) {
@@ -185,6 +192,28 @@ TEST_F(MainFormTest, FieldsStayReadableUnderADarkPalette)
         EXPECT_GE(contrast(shown.color(QPalette::Text), shown.color(QPalette::Base)), 4.5)
             << field->objectName().toStdString();
     }
+    m_form.reset();
+    QApplication::setPalette(saved);
+}
+
+// The Find field's grey hint can be read on the dark field, though the palette names no
+// colour for it.
+TEST_F(MainFormTest, TheFindFieldsHintStaysReadableUnderADarkPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(handMadeDark());
+    start();
+    const auto* find = m_form->findChild<QLineEdit*>(QStringLiteral("FindField"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_FALSE(find->placeholderText().isEmpty());
+    const QPalette shown = find->palette();
+    const QColor hint = shown.color(QPalette::PlaceholderText);
+    const QColor base = shown.color(QPalette::Base);
+    const double seen = hint.alphaF();
+    const QColor onField = QColor::fromRgbF(hint.redF() * seen + base.redF() * (1 - seen),
+                                            hint.greenF() * seen + base.greenF() * (1 - seen),
+                                            hint.blueF() * seen + base.blueF() * (1 - seen));
+    EXPECT_GE(contrast(onField, base), 3.0);
     m_form.reset();
     QApplication::setPalette(saved);
 }

@@ -6,10 +6,13 @@
 #include "ui/QelkitColor.h"
 #include "ui/QelkitContrast.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace pelbrook {
 namespace {
@@ -82,6 +85,35 @@ TEST(ReadableColours, EveryStateTextReadsUnderLightAndDarkPalettes)
                 EXPECT_GE(ContrastRatio(toQColor(text, palette), toQColor(background, palette)), 4.5)
                     << p.name << " palette, " << chosen.name << " colours";
         }
+}
+
+// A field's hint text keeps its colour where it can be read on the field, and else takes
+// the field's text colour half seen.
+TEST(ReadableColours, HintTextIsReadableOnTheField)
+{
+    offscreenApp();
+    const QColor halfWhite(255, 255, 255, 128);
+    const struct {
+        const char* name;
+        QColor base, text;
+        std::optional<QColor> hint;  // none: the palette's own, from the light palette
+        QColor expected;
+    } cases[] = {
+        {"light, its own hint", QColor("#ffffff"), QColor("#000000"), std::nullopt,
+         QApplication::palette().color(QPalette::PlaceholderText)},
+        {"dark made by hand, the light hint kept", QColor("#232323"), QColor("#ffffff"), std::nullopt, halfWhite},
+        {"dark with a light grey hint", QColor("#232323"), QColor("#ffffff"), QColor("#a0a0a0"), QColor("#a0a0a0")},
+        {"dark text on a dark field, nothing better", QColor("#232323"), QColor("#303030"), QColor("#282828"),
+         QColor("#282828")},
+    };
+    for (const auto& c : cases) {
+        QPalette palette;
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::Text, c.text);
+        if (c.hint)
+            palette.setColor(QPalette::PlaceholderText, *c.hint);
+        EXPECT_EQ(WithReadableHints(palette).color(QPalette::PlaceholderText), c.expected) << c.name;
+    }
 }
 
 // The active tab is drawn in the hot-light (link) colour, unless the palette would make it
